@@ -1,0 +1,72 @@
+// valueio: prompt for and print values of ten kinds, each named by
+// printf-style conversion letters such as "lf", "d" or "hu".
+//
+// Every routine writes to standard output and flushes it before returning, so
+// a prompt is on the screen before its answer is read. Nothing is kept between
+// calls, and no routine allocates on the heap for ordinary values.
+#ifndef VALUEIO_VALUEIO_H
+#define VALUEIO_VALUEIO_H
+
+#include <cstdint>
+
+namespace valueio {
+
+// All lengths, every default handed to vin, and the values of VAL_DOUBLE.
+using Real = double;
+
+// Value kinds, as cf returns them. Each has a fixed width, whatever the
+// platform's int and long are.
+inline constexpr std::int8_t VAL_CHAR = 0;    // one 8-bit character
+inline constexpr std::int8_t VAL_STRING = 1;  // zero-terminated text
+inline constexpr std::int8_t VAL_BYTE = 2;    // signed 8-bit integer
+inline constexpr std::int8_t VAL_UBYTE = 3;   // unsigned 8-bit integer
+inline constexpr std::int8_t VAL_INT = 4;     // signed 16-bit integer
+inline constexpr std::int8_t VAL_UINT = 5;    // unsigned 16-bit integer
+inline constexpr std::int8_t VAL_LONG = 6;    // signed 32-bit integer
+inline constexpr std::int8_t VAL_ULONG = 7;   // unsigned 32-bit integer
+inline constexpr std::int8_t VAL_FLOAT = 8;   // 32-bit IEEE 754 real
+inline constexpr std::int8_t VAL_DOUBLE = 9;  // 64-bit IEEE 754 real (Real)
+
+// The letters that make conversion letters name a real kind.
+inline constexpr const char* kRealLetters = "eEfFgG";
+
+// Classifies conversion letters by which characters occur anywhere in them:
+// "c" is VAL_CHAR, then "s" is VAL_STRING; otherwise "d"/"i" give VAL_INT, "u"
+// VAL_UINT and a real letter VAL_FLOAT (the later test wins), "h" narrows and
+// "l"/"L" widens. Letters that name no kind return -1 or -3 after writing the
+// line "cf ERROR".
+//   cf("lf") == VAL_DOUBLE, cf("hu") == VAL_UBYTE, cf("x") == -1.
+std::int8_t cf(const char* letters);
+
+// The least number of decimals, 0 to 9, at which the real behind value,
+// printed with the first real letter of letters, reads back closer to it than
+// 10^-9; 10 when no precision does. The value is read as 32 bits when letters
+// classify as VAL_FLOAT and as 64 bits otherwise. letters must hold a real
+// letter.
+//   ndp(&x, "lf") == 2 with x = 0.25.
+std::int16_t ndp(const void* value, const char* letters);
+
+// Writes label and " = " (only when label is not empty), then the value in the
+// form its conversion letters ask for: reals with just the decimals they need,
+// reals whose text shows an exponent in engineering notation, integers of 16
+// bits and more and all reals with their integer digits grouped by commas.
+// Letters holding "%" are a whole printf format with one conversion, which
+// must suit the value's kind. Returns the number of characters of the value's
+// write, or -1 when writing fails. Letters that name no kind, or a format that
+// does not fit the value, write the line "vpr ERROR" and nothing else.
+//   vpr("", &x, "lf") with x = 1234.5 writes "1,234.5".
+int vpr(const char* label, const void* value, const char* letters);
+
+// Prompts "label [default unit] ? " and reads one line from standard input
+// into dest, whose type is that of the kind of letters. An empty, unreadable
+// or missing answer stores def (converted to the kind); a VAL_STRING dest
+// (room for 40 characters) keeps its text and shows it as the default. Letters
+// that name no kind write "VIN ERROR", read nothing and leave dest untouched.
+//   vin("Shaft diameter", &d, "lf", 1.0, "in") prompts
+//   "Shaft diameter [1 in] ? ".
+void vin(const char* label, void* dest, const char* letters, Real def,
+         const char* unit);
+
+}  // namespace valueio
+
+#endif  // VALUEIO_VALUEIO_H
