@@ -1,0 +1,45 @@
+// Reading an answer line and scanning integers from it.
+#include "answer.h"
+
+namespace valueio::detail {
+
+bool read_answer(std::FILE* in, AnswerBuffer& answer) {
+  std::size_t length = 0;
+  const auto keep = [&](char c) {
+    if (length < kMaxAnswer) answer[length++] = c;
+  };
+  bool any = false;
+  bool pending_return = false;  // a carriage return not yet known to end the line
+  int c;
+  while ((c = std::getc(in)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (pending_return) keep('\r');
+    pending_return = c == '\r';
+    if (!pending_return) keep(static_cast<char>(c));
+  }
+  if (c == EOF) {
+    if (std::ferror(in) || !any) {
+      answer[0] = '\0';
+      return false;
+    }
+    if (pending_return) keep('\r');  // no line feed follows it
+  }
+  answer[length] = '\0';
+  return true;
+}
+
+std::optional<std::uint64_t> scan_integer(const char* text) {
+  const auto is_space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
+  while (is_space(*text)) ++text;
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
+  if (*text < '0' || *text > '9') return std::nullopt;
+  std::uint64_t value = 0;  // unsigned arithmetic wraps, exactly modulo 2^64
+  for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + static_cast<unsigned>(*text - '0');
+  return negative ? 0 - value : value;
+}
+
+}  // namespace valueio::detail

@@ -1,0 +1,22 @@
+// The decimals a real needs: the least precision at which its text reads
+// back within the library's tolerance.
+#ifndef VALUEIO_SRC_DECIMALS_H
+#define VALUEIO_SRC_DECIMALS_H
+
+namespace valueio::detail {
+
+// The absolute tolerance: the double nearest to 10^-9.
+inline constexpr double kTolerance = 1e-9;
+
+// The largest precision tried; one more means that none passed.
+inline constexpr int kMaxDecimals = 9;
+
+// The least precision from 0 to kMaxDecimals at which v, formatted with
+// letter, reads back closer to v than kTolerance; kMaxDecimals + 1 when none
+// does. For a 32-bit value, pass it widened with is_float set: the read-back
+// is then rounded to 32 bits before it is compared.
+int decimals_needed(double v, bool is_float, char letter);
+
+}  // namespace valueio::detail
+
+#endif  // VALUEIO_SRC_DECIMALS_H

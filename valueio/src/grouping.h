@@ -1,0 +1,18 @@
+// Digit grouping: commas between the thousands of a number's integer part.
+#ifndef VALUEIO_SRC_GROUPING_H
+#define VALUEIO_SRC_GROUPING_H
+
+#include <cstddef>
+#include <string>
+
+namespace valueio::detail {
+
+// Groups the integer digits of the number in text[0, examined_end) in threes.
+// The integer part ends at the last "." there or, without one, just after
+// the last digit. A comma goes only after a digit, so a sign or a blank never
+// gets one: "-123456" becomes "-123,456", "   1234.57" becomes "   1,234.57".
+void group_digits(std::string& text, std::size_t examined_end);
+
+}  // namespace valueio::detail
+
+#endif  // VALUEIO_SRC_GROUPING_H

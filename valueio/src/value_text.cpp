@@ -1,0 +1,154 @@
+// Building the text of a value: integers and texts through a checked printf
+// format, reals with the decimals they need, engineering notation, grouping.
+#include "value_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include <valueio/valueio.h>
+
+#include "decimals.h"
+#include "format_check.h"
+#include "grouping.h"
+#include "letters.h"
+#include "real_text.h"
+
+namespace valueio::detail {
+namespace {
+
+// The integer behind value, sign- or zero-extended as its kind says.
+std::int64_t read_integer(std::int8_t kind, const void* value) {
+  const auto read = [value](auto v) {
+    std::memcpy(&v, value, sizeof v);
+    return static_cast<std::int64_t>(v);
+  };
+  switch (kind) {
+    case VAL_UBYTE: return read(std::uint8_t{});
+    case VAL_INT: return read(std::int16_t{});
+    case VAL_UINT: return read(std::uint16_t{});
+    case VAL_LONG: return read(std::int32_t{});
+    case VAL_ULONG: return read(std::uint32_t{});
+    default: return read(std::int8_t{});  // VAL_CHAR, VAL_BYTE
+  }
+}
+
+double read_real(bool is_float, const void* value) {
+  if (is_float) {
+    float f;
+    std::memcpy(&f, value, sizeof f);
+    return f;
+  }
+  double d;
+  std::memcpy(&d, value, sizeof d);
+  return d;
+}
+
+// A value stored at the width of its kind.
+double at_width(double v, bool is_float) {
+  return is_float ? static_cast<double>(nearest_float(v)) : v;
+}
+
+void append_real_text(std::string& out, double v, char letter, int precision) {
+  char text[kRealTextCapacity];
+  out.append(text, format_real(text, v, letter, precision));
+}
+
+// Characters and integers: "%" and the letters, or the letters themselves
+// when they are a whole format.
+std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
+                                           const char* letters) {
+  std::string format;
+  if (!contains(letters, '%')) format = '%';
+  format += letters;
+  const auto c = parse_format(format);
+  if (!c || !suits_kind(c->conversion, kind)) return std::nullopt;
+
+  std::string text;
+  append_literal(text, c->before);
+  const bool ok =
+      kind == VAL_STRING
+          ? append_text(text, *c, static_cast<const char*>(value))
+          : append_integer(text, *c, read_integer(kind, value),
+                           kind == VAL_LONG || kind == VAL_ULONG);
+  if (!ok) return std::nullopt;
+  append_literal(text, c->after);
+  return text;
+}
+
+std::optional<std::string> real(std::int8_t kind, const void* value,
+                                const char* letters) {
+  const bool is_float = kind == VAL_FLOAT;
+  const double v = read_real(is_float, value);
+
+  std::string text;
+  std::string tail;
+  if (!contains(letters, '%')) {
+    // "%." and the decimals the value needs, the chosen letter and the
+    // tail; whatever stood before the letter is dropped.
+    const char* letter = find_real_letter(letters);
+    tail = letter + 1;
+    append_real_text(text, v, *letter, decimals_needed(v, is_float, *letter));
+    text += tail;
+  } else {
+    const auto c = parse_format(letters);
+    if (!c || !suits_kind(c->conversion, kind)) return std::nullopt;
+    append_literal(text, c->before);
+    if (!append_real(text, *c, v)) return std::nullopt;
+    append_literal(tail, c->after);
+    text += tail;
+  }
+
+  std::size_t examined_end = text.size();
+  if (text.find_first_of("eE") != std::string::npos && std::isfinite(v)) {
+    text = engineering_text(v, is_float, tail);
+    examined_end = text.find(" E");
+  }
+  group_digits(text, examined_end);
+  return text;
+}
+
+}  // namespace
+
+std::string engineering_text(double v, bool is_float, std::string_view tail) {
+  double mantissa = 0.0;
+  int exponent = 0;
+  if (v != 0.0) {
+    const double magnitude = std::fabs(v);
+    exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const double scale = std::pow(10.0, -exponent);
+    // Below 10^-308 the scale itself overflows; take it in two steps.
+    mantissa = std::isfinite(scale)
+                   ? at_width(magnitude * scale, is_float)
+                   : (magnitude * 1e300) * std::pow(10.0, -exponent - 300);
+    // At most five steps: the mantissa starts near [1, 10), and each step
+    // multiplies it by ten and brings the exponent one nearer a multiple of
+    // three. The bound only guards against a logarithm that is far off.
+    for (int step = 0; step < 16 && !(std::abs(exponent) % 3 == 0 && mantissa >= 1.0);
+         ++step) {
+      mantissa = at_width(mantissa * 10.0, is_float);
+      --exponent;
+    }
+    if (v < 0.0) mantissa = -mantissa;
+  }
+
+  std::string text;
+  append_real_text(text, mantissa, 'f', decimals_needed(mantissa, is_float, 'f'));
+  text += " E";
+  char digits[8];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
+  text += tail;
+  return text;
+}
+
+std::optional<std::string> value_text(std::int8_t kind, const void* value,
+                                      const char* letters) {
+  std::optional<std::string> text = (kind == VAL_FLOAT || kind == VAL_DOUBLE)
+                                        ? real(kind, value, letters)
+                                        : integer_or_text(kind, value, letters);
+  if (text && kind >= VAL_INT && kind <= VAL_ULONG) group_digits(*text, text->size());
+  return text;
+}
+
+}  // namespace valueio::detail
