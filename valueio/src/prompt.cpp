@@ -13,9 +13,9 @@
 namespace valueio {
 namespace {
 
-// The integer part of def modulo 2^32, as low bits for any width up to 32:
-// exact for
-// every finite default (fmod is exact); 0 for an infinity or a NaN.
+// The integer part of def modulo 2^32, whose low bits serve every width up to
+// 32: exact for every finite default (fmod is exact); 0 for an infinity or a
+// NaN.
 std::uint64_t wrapped_default(Real def) {
   if (!std::isfinite(def)) return 0;
   const double reduced = std::fmod(std::trunc(def), 0x1p32);  // |reduced| < 2^32

@@ -1,0 +1,175 @@
+// vpr: decimals as needed, engineering notation, grouping, checked formats.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <valueio/valueio.h>
+
+#include "stdio_capture.h"
+#include "values.h"
+
+namespace {
+
+using namespace testing_io;
+using valueio::VAL_BYTE;
+using valueio::VAL_CHAR;
+using valueio::VAL_INT;
+using valueio::VAL_LONG;
+using valueio::VAL_UBYTE;
+using valueio::VAL_UINT;
+using valueio::VAL_ULONG;
+
+struct Case {
+  int line;
+  Value value;
+  const char* letters;
+  const char* want;  // everything written to standard output
+  const char* label = "";
+};
+
+std::string print(const Value& value, const char* letters, const char* label,
+                  int* result = nullptr) {
+  Stored stored(value);
+  return capture_output([&] {
+    const int n = valueio::vpr(label, stored.bytes, letters);
+    if (result != nullptr) *result = n;
+  });
+}
+
+template <std::size_t N>
+void expect_prints(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(print(c.value, c.letters, c.label), c.want);
+  }
+}
+
+TEST(vpr, gives_reals_just_the_decimals_they_need_and_groups_them) {
+  const Case cases[] = {
+      {__LINE__, real64(1234567.5), "lf", "1,234,567.5"},
+      {__LINE__, real64(-1234.5), "lf", "-1,234.5"},
+      {__LINE__, real64(0.25), "lf", "0.25"},
+      {__LINE__, real64(1.0), "lf", "1"},
+      {__LINE__, real64(1234.0), "lf", "1,234"},
+      {__LINE__, real64(999.0), "lf", "999"},          // the last without a comma
+      {__LINE__, real64(1000.0), "lf", "1,000"},       // the first with one
+      {__LINE__, real64(-0.0), "lf", "-0"},
+      {__LINE__, real64(1234.5), "Lf", "1,234.5"},
+      {__LINE__, real64(1234.5), "lf", "Width = 1,234.5", "Width"},
+      {__LINE__, real64(1234567.0), "lg", "1,234,567"},
+      {__LINE__, real64(1.5), "lf in", "1.5 in"},
+      {__LINE__, real64(1234.5), "lf\n", "1,234.5\n"},
+      {__LINE__, real64(1234.5), "\nlf", "1,234.5\n"},  // the newline moves last
+      {__LINE__, real64(1234.5678), "%10.2lf", "   1,234.57"},
+      {__LINE__, real32(0.1), "f", "0.1"},
+      {__LINE__, real64(1.0 / 3), "lf", "0.333333333"},
+      {__LINE__, real64(1e30), "lf", "1,000,000,000,000,000,019,884,624,838,656"},
+  };
+  expect_prints(cases);
+}
+
+TEST(vpr, writes_reals_whose_text_has_an_exponent_in_engineering_notation) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {__LINE__, real64(0.0125), "le", "12.5 E-3"},
+      {__LINE__, real64(-0.0125), "le", "-12.5 E-3"},
+      {__LINE__, real64(12345), "le", "12.345 E3"},
+      {__LINE__, real64(12000), "le", "12 E3"},
+      {__LINE__, real64(0.5), "le", "500 E-3"},
+      {__LINE__, real64(5), "le", "5 E0"},
+      {__LINE__, real64(1234567.0), "le", "1.234567 E6"},
+      {__LINE__, real64(123456.0), "le", "123.456 E3"},
+      {__LINE__, real64(1234.0), "lE", "1.234 E3"},
+      {__LINE__, real32(0.0125), "e", "12.5 E-3"},
+      {__LINE__, real64(1.5), "lf feet", "1.5 E0 feet"},  // the "e" of "feet"
+      {__LINE__, real64(1234.5678), "%.2le", "1.2345678 E3"},
+      {__LINE__, real64(1234.5678), "%.2le in", "1.2345678 E3 in"},
+      {__LINE__, real64(12345678.0), "le", "12.345678 E6"},
+      // Zero, subnormals, the smallest normal, infinities and NaNs.
+      {__LINE__, real64(0.0), "le", "0 E0"},
+      {__LINE__, real64(-0.0), "le", "0 E0"},
+      {__LINE__, real64(0.0), "lf feet", "0 E0 feet"},
+      {__LINE__, real64(5e-324), "le", "4.940656458 E-324"},
+      {__LINE__, real64(-1e-310), "le", "-100 E-312"},
+      {__LINE__, real64(std::numeric_limits<double>::min()), "le", "22.250738585 E-309"},
+      {__LINE__, real32(1e-45), "e", "1.4012985 E-45"},
+      {__LINE__, real64(inf), "le", "inf"},
+      {__LINE__, real64(-inf), "lE", "-INF"},
+      {__LINE__, real64(inf), "lf feet", "inf feet"},
+      {__LINE__, real64(std::numeric_limits<double>::quiet_NaN()), "le", "nan"},
+  };
+  expect_prints(cases);
+}
+
+TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
+  const Case cases[] = {
+      {__LINE__, integer(VAL_LONG, -123456), "ld", "-123,456"},
+      {__LINE__, integer(VAL_LONG, -1234567), "ld", "-1,234,567"},
+      {__LINE__, integer(VAL_LONG, -2147483647 - 1), "ld", "-2,147,483,648"},
+      {__LINE__, integer(VAL_ULONG, 4294967295), "lu", "4,294,967,295"},
+      {__LINE__, integer(VAL_INT, -32768), "d", "-32,768"},
+      {__LINE__, integer(VAL_INT, 999), "d", "999"},
+      {__LINE__, integer(VAL_UINT, 65535), "u", "65,535"},
+      {__LINE__, integer(VAL_INT, 12345), "+d", "+12,345"},
+      {__LINE__, integer(VAL_INT, 1234), "8d", "    1,234"},  // one wider: the comma
+      {__LINE__, integer(VAL_BYTE, -100), "hd", "-100"},
+      {__LINE__, integer(VAL_UBYTE, 200), "hu", "200"},
+      {__LINE__, integer(VAL_CHAR, 'Y'), "c", "Y"},
+      {__LINE__, text("12345"), "s", "12345"},
+      {__LINE__, text("50%"), "s", "50%"},            // a "%" in a value is text
+      {__LINE__, integer(VAL_INT, 50), "%d%%", "50%"},
+      {__LINE__, integer(VAL_INT, 255), "%x d", "ff d"},
+  };
+  expect_prints(cases);
+}
+
+TEST(vpr, refuses_letters_that_name_no_kind_or_do_not_fit_the_value) {
+  const Case cases[] = {
+      {__LINE__, real64(1), "x", "cf ERROR\nvpr ERROR\n", "Width"},
+      {__LINE__, real64(1), "h", "cf ERROR\nvpr ERROR\n"},
+      {__LINE__, text("abc"), "lx", "vpr ERROR\n"},          // "%lx" of a text
+      {__LINE__, text("abc"), "l", "vpr ERROR\n"},           // no conversion at all
+      {__LINE__, text("abc"), "%d items", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_CHAR, 'a'), "%5.2f sec", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%*d", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%.*d", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%d %d", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%d%n", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%1$d", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%99999d", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%d%", "vpr ERROR\n"},
+      {__LINE__, real64(1), "%d lf", "vpr ERROR\n"},           // an integer conversion
+      {__LINE__, integer(VAL_LONG, 1), "hf", "vpr ERROR\n"},  // "%hf" for a long
+  };
+  expect_prints(cases);
+}
+
+TEST(vpr, gives_every_conversion_the_argument_it_takes) {
+  const Case cases[] = {
+      {__LINE__, real64(2.5), "%Lf", "2.500000"},              // no long double
+      {__LINE__, integer(VAL_LONG, -123456), "%d l", "-123,456 l"},  // a long
+      {__LINE__, text("brass"), "ls", "brass"},                // not a wide text
+      {__LINE__, integer(VAL_CHAR, 'n'), "lc", "n"},
+      {__LINE__, integer(VAL_LONG, -1), "%lx ld", "ffffffffffffffff ld"},
+      {__LINE__, text("brass"), "%.3s", "bra"},
+  };
+  expect_prints(cases);
+}
+
+TEST(vpr, returns_the_length_of_the_value_write) {
+  int result = 0;
+  print(real64(1234.5), "lf\n", "Width", &result);
+  EXPECT_EQ(result, 8);  // "1,234.5" and the newline; the label is not counted
+  print(real64(1), "x", "", &result);
+  EXPECT_EQ(result, 0);
+}
+
+TEST(vpr, prints_the_whole_text_of_huge_values) {
+  const std::string out = print(real64(1e300), "lf", "");
+  EXPECT_EQ(out.size(), 301u + 100u);  // 301 digits, a comma every three
+  EXPECT_EQ(out.substr(0, 6), "1,000,");
+  EXPECT_EQ(out.find_first_not_of("0123456789,"), std::string::npos);
+}
+
+}  // namespace

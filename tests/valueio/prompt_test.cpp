@@ -1,0 +1,195 @@
+// vin: the prompt's layout, the answer's scan, and the default on anything
+// that yields no value, with real standard input.
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <valueio/valueio.h>
+
+#include "stdio_capture.h"
+#include "values.h"
+
+namespace {
+
+using namespace testing_io;
+using valueio::VAL_BYTE;
+using valueio::VAL_CHAR;
+using valueio::VAL_INT;
+using valueio::VAL_LONG;
+using valueio::VAL_UBYTE;
+using valueio::VAL_UINT;
+using valueio::VAL_ULONG;
+
+struct Case {
+  int line;
+  const char* label;
+  const char* letters;
+  double def;
+  const char* unit;
+  const char* input;   // everything on standard input
+  const char* prompt;  // everything written to standard output
+  Value want;          // the destination afterwards; for a text also before
+};
+
+// The destination sits between guard bytes, so a store of the wrong width
+// shows.
+struct Guarded {
+  static constexpr unsigned char kGuard = 0xA5;
+  unsigned char before[16];
+  Stored value;
+  unsigned char after[16];
+
+  // Fills the destination with guards too unless keep_value is set.
+  Guarded(const Value& start, bool keep_value) : value(start) {
+    std::memset(before, kGuard, sizeof before);
+    std::memset(after, kGuard, sizeof after);
+    if (!keep_value) std::memset(value.bytes, kGuard, sizeof value.bytes);
+  }
+  // Bytes of the destination beyond the kind's width are still guards.
+  bool guards_intact(std::size_t width) const {
+    for (unsigned char b : before) if (b != kGuard) return false;
+    for (unsigned char b : after) if (b != kGuard) return false;
+    for (std::size_t i = width; i < sizeof value.bytes; ++i) {
+      if (static_cast<unsigned char>(value.bytes[i]) != kGuard) return false;
+    }
+    return true;
+  }
+};
+
+std::size_t width_of(std::int8_t kind) {
+  switch (kind) {
+    case valueio::VAL_DOUBLE: return 8;
+    case valueio::VAL_FLOAT: case VAL_LONG: case VAL_ULONG: return 4;
+    case VAL_INT: case VAL_UINT: return 2;
+    default: return 1;
+  }
+}
+
+TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
+  const Case cases[] = {
+      {__LINE__, "Shaft diameter", "lf", 1.0, "in", "\n", "Shaft diameter [1 in] ? ", real64(1.0)},
+      {__LINE__, "Shaft diameter", "lf", 1.0, "in", "2.5\n", "Shaft diameter [1 in] ? ", real64(2.5)},
+      {__LINE__, "Shaft diameter", "lf", 1.0, "in", "abc\n", "Shaft diameter [1 in] ? ", real64(1.0)},
+      {__LINE__, "Shaft diameter", "lf", 1.0, "in", " 3\n", "Shaft diameter [1 in] ? ", real64(3.0)},
+      {__LINE__, "Shaft diameter", "lf", 1.0, "in", "1.5x\n", "Shaft diameter [1 in] ? ", real64(1.5)},
+      {__LINE__, "Key width", "lf", 0.25, "in", "   \n", "Key width [0.25 in] ? ", real64(0.25)},
+      {__LINE__, "Key height", "lf", 0.3, "in", "2.5\r\n", "Key height [0.3 in] ? ", real64(2.5)},
+      {__LINE__, "Key height", "lf", 0.3, "in", "2.5", "Key height [0.3 in] ? ", real64(2.5)},
+      {__LINE__, "Count", "d", 5.0, "", "\n", "Count [5] ? ", integer(VAL_INT, 5)},
+      {__LINE__, "", "d", 5.0, "", "\n", " [5] ? ", integer(VAL_INT, 5)},
+      {__LINE__, "Answer", "c", 89.0, "", " n\n", "Answer [Y] ? ", integer(VAL_CHAR, ' ')},
+      {__LINE__, "Answer", "c", 89.0, "", "\n", "Answer [Y] ? ", integer(VAL_CHAR, 'Y')},
+      // Defaults converted to the kind: truncated, then reduced to its width.
+      {__LINE__, "N", "d", 2.9, "", "\n", "N [2] ? ", integer(VAL_INT, 2)},
+      {__LINE__, "N", "d", -1.7, "", "\n", "N [-1] ? ", integer(VAL_INT, -1)},
+      {__LINE__, "N", "hu", -1.0, "", "\n", "N [255] ? ", integer(VAL_UBYTE, 255)},
+      {__LINE__, "N", "hu", 300.0, "", "\n", "N [44] ? ", integer(VAL_UBYTE, 44)},
+      {__LINE__, "N", "d", 12345.0, "", "12,345\n", "N [12,345] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "ld", 1e30, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},  // 10^30 mod 2^32
+      {__LINE__, "N", "ld", 1e300 * 1e300, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},
+      {__LINE__, "X", "f", 0.1, "", "\n", "X [0.1] ? ", real32(0.1)},
+      // Integer answers: decimal only, reduced modulo 2^N.
+      {__LINE__, "N", "d", 0, "", "12abc\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "70000\n", "N [0] ? ", integer(VAL_INT, 4464)},
+      {__LINE__, "N", "u", 0, "", "-1\n", "N [0] ? ", integer(VAL_UINT, 65535)},
+      {__LINE__, "N", "hd", 0, "", "200\n", "N [0] ? ", integer(VAL_BYTE, -56)},
+      {__LINE__, "N", "hu", 0, "", "-1\n", "N [0] ? ", integer(VAL_UBYTE, 255)},
+      {__LINE__, "N", "i", 0, "", "010\n", "N [0] ? ", integer(VAL_INT, 10)},
+      {__LINE__, "N", "i", 7, "", "0x1F\n", "N [7] ? ", integer(VAL_INT, 0)},
+      {__LINE__, "N", "i", 7, "", "+\n", "N [7] ? ", integer(VAL_INT, 7)},
+      {__LINE__, "N", "d", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_INT, -1)},
+      {__LINE__, "N", "hd", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_BYTE, -1)},
+      {__LINE__, "N", "lu", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_ULONG, 1661992959)},
+      {__LINE__, "N", "ld", 0, "", "-99999999999999999999\n", "N [0] ? ", integer(VAL_LONG, -1661992959)},
+      // Real answers: decimal only, within the kind's range.
+      {__LINE__, "X", "%.3lf", 1, "", "2.5\n", "X [1.000] ? ", real64(2.5)},
+      {__LINE__, "X", "le", 1, "", "2.5e3\n", "X [1 E0] ? ", real64(2500.0)},
+      {__LINE__, "X", "f", 1, "", "0.1\n", "X [1] ? ", real32(0.1)},
+      {__LINE__, "X", "lf", 1, "", "inf\n", "X [1] ? ", real64(1)},
+      {__LINE__, "X", "lf", 1, "", "nan\n", "X [1] ? ", real64(1)},
+      {__LINE__, "X", "lf", 1, "", "0x1F\n", "X [1] ? ", real64(0)},
+      {__LINE__, "X", "lf", 1, "", "1e999\n", "X [1] ? ", real64(1)},
+      {__LINE__, "X", "lf", 1, "", "-1e999\n", "X [1] ? ", real64(1)},
+      {__LINE__, "X", "f", 1, "", "1e39\n", "X [1] ? ", real32(1)},
+      {__LINE__, "X", "lf", 1, "", "1e-400\n", "X [1] ? ", real64(0)},
+      {__LINE__, "X", "lf", 1, "", ".5\n", "X [1] ? ", real64(0.5)},
+      {__LINE__, "X", "lf", 1, "", "-.\n", "X [1] ? ", real64(1)},
+      {__LINE__, "X", "lf", 1, "", "7e\n", "X [1] ? ", real64(7)},
+      // Texts: the current text is the default, and the unit is not shown.
+      {__LINE__, "Material", "s", 0, "in", "\n", "Material [steel] ? ", text("steel")},
+      {__LINE__, "Material", "s", 0, "in", "  brass \n", "Material [steel] ? ", text("  brass ")},
+      {__LINE__, "Material", "s", 0, "in", "brass\r\n", "Material [steel] ? ", text("brass")},
+      {__LINE__, "Material", "s", 0, "in", "", "Material [steel] ? ", text("steel")},
+      {__LINE__, "Material", "s", 0, "in",
+       "0123456789012345678901234567890123456789xyz\n", "Material [steel] ? ",
+       text("012345678901234567890123456789012345678")},
+      // Letters that name no kind: nothing is read or stored.
+      {__LINE__, "Speed", "x", 1, "in", "2\n", "Speed [cf ERROR\nVIN ERROR\n", real64(-7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const bool is_text = c.want.kind == valueio::VAL_STRING;
+    bool is_invalid = false;
+    capture_output([&] { is_invalid = valueio::cf(c.letters) < 0; });
+    // A text starts as "steel"; any other destination starts as guard bytes,
+    // or as the expected value when nothing may be stored.
+    Guarded dest(is_text ? text("steel") : c.want, is_text || is_invalid);
+    const std::string prompt = run_with_input(c.input, [&] {
+      valueio::vin(c.label, dest.value.bytes, c.letters, c.def, c.unit);
+    });
+    EXPECT_EQ(prompt, c.prompt);
+    const Stored want(c.want);
+    const std::size_t width = is_text ? std::strlen(c.want.text) + 1 : width_of(c.want.kind);
+    EXPECT_EQ(0, std::memcmp(dest.value.bytes, want.bytes, width));
+    if (!is_text && !is_invalid) {
+      EXPECT_TRUE(dest.guards_intact(width));
+    }
+  }
+}
+
+// One call after another on the same input: each takes exactly one line.
+TEST(vin, takes_one_whole_line_per_call_and_defaults_at_the_end_of_input) {
+  struct Run {
+    int line;
+    const char* input;
+    Source source;
+    double want[3];
+  };
+  const std::string long_line(1000, '7');
+  const std::string long_input = "1.5" + long_line + "\n2\n";
+  const Run runs[] = {
+      {__LINE__, "2\n0.5\n0.5\n", Source::pipe, {2, 0.5, 0.5}},
+      {__LINE__, "2\n0.5\n0.5\n", Source::file, {2, 0.5, 0.5}},
+      {__LINE__, "", Source::closed_at_end, {1, 0.25, 0.3}},
+      {__LINE__, "2\r\n\r\n3", Source::pipe, {2, 0.25, 3}},
+      {__LINE__, "4\n", Source::pipe, {4, 0.25, 0.3}},     // input ends after one line
+      {__LINE__, "\n\n\n", Source::pipe, {1, 0.25, 0.3}},
+      // The rest of a long line is dropped, not left for the next prompt.
+      {__LINE__, long_input.c_str(), Source::file, {1.577777777777777777777777777777777777, 2, 0.3}},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.line);
+    double got[3] = {-1, -1, -1};
+    const std::string out = run_with_input(r.input, [&] {
+      valueio::vin("D", &got[0], "lf", 1.0, "in");
+      valueio::vin("K", &got[1], "lf", 0.25, "in");
+      valueio::vin("H", &got[2], "lf", 0.3, "in");
+    }, r.source);
+    EXPECT_EQ(out, "D [1 in] ? K [0.25 in] ? H [0.3 in] ? ");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], r.want[i]) << i;
+  }
+}
+
+TEST(vin, letters_that_name_no_kind_leave_the_line_for_the_next_reader) {
+  double first = -7;
+  double second = -7;
+  const std::string out = run_with_input("2.5\n", [&] {
+    valueio::vin("Speed", &first, "x", 1.0, "in");
+    valueio::vin("Speed", &second, "lf", 1.0, "in");
+  });
+  EXPECT_EQ(out, "Speed [cf ERROR\nVIN ERROR\nSpeed [1 in] ? ");
+  EXPECT_EQ(first, -7);
+  EXPECT_EQ(second, 2.5);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Values of every kind for table-driven tests, laid out at their kind's width.
+#ifndef TESTS_VALUEIO_VALUES_H
+#define TESTS_VALUEIO_VALUES_H
+
+#include <cstdint>
+#include <cstring>
+
+#include <valueio/valueio.h>
+
+namespace testing_io {
+
+struct Value {
+  std::int8_t kind;
+  double real = 0;
+  std::int64_t integer = 0;
+  const char* text = "";
+};
+
+inline Value real64(double v) { return {valueio::VAL_DOUBLE, v}; }
+inline Value real32(double v) { return {valueio::VAL_FLOAT, v}; }
+inline Value integer(std::int8_t kind, std::int64_t v) { return {kind, 0, v}; }
+inline Value text(const char* s) { return {valueio::VAL_STRING, 0, 0, s}; }
+
+// The bytes a variable of the value's kind holds.
+struct Stored {
+  alignas(8) char bytes[64] = {};
+
+  explicit Stored(const Value& v) {
+    switch (v.kind) {
+      case valueio::VAL_DOUBLE: put(v.real); break;
+      case valueio::VAL_FLOAT: put(static_cast<float>(v.real)); break;
+      case valueio::VAL_STRING: std::strncpy(bytes, v.text, sizeof bytes - 1); break;
+      case valueio::VAL_INT: case valueio::VAL_UINT: put(static_cast<std::uint16_t>(v.integer)); break;
+      case valueio::VAL_LONG: case valueio::VAL_ULONG: put(static_cast<std::uint32_t>(v.integer)); break;
+      default: put(static_cast<std::uint8_t>(v.integer)); break;
+    }
+  }
+  template <class T>
+  void put(T value) { std::memcpy(bytes, &value, sizeof value); }
+};
+
+}  // namespace testing_io
+
+#endif  // TESTS_VALUEIO_VALUES_H
