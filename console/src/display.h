@@ -1,0 +1,21 @@
+// What each platform does to the display for the screen operations. Every
+// function does nothing when there is no display to act on.
+#ifndef CONSOLE_SRC_DISPLAY_H
+#define CONSOLE_SRC_DISPLAY_H
+
+#include "sequences.h"
+
+namespace console::detail {
+
+// Light grey on black, scrolling over the whole screen, cursor top left.
+void display_text_mode();
+
+// Text written from now on has the colours of attribute.
+void display_attribute(Attribute attribute);
+
+// Every cell blank in the colours of attribute, cursor top left.
+void display_clear(Attribute attribute);
+
+}  // namespace console::detail
+
+#endif  // CONSOLE_SRC_DISPLAY_H

@@ -1,0 +1,54 @@
+// The screen operations on a POSIX terminal, as control sequences written in
+// one piece to standard output when it is a terminal, or else to the
+// controlling terminal. Without either they are dropped.
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "display.h"
+
+namespace console::detail {
+namespace {
+
+// Where the sequences go, decided at the first screen operation and kept: -1
+// when there is no terminal. The descriptor of the controlling terminal stays
+// open for the rest of the run.
+int display_fd() {
+  static const int fd = [] {
+    if (isatty(STDOUT_FILENO)) return STDOUT_FILENO;
+    return open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  }();
+  return fd;
+}
+
+void send(const Sequence& sequence) {
+  const int fd = display_fd();
+  if (fd < 0) return;
+  // Text still buffered for the same terminal must reach it first.
+  if (fd == STDOUT_FILENO) std::fflush(stdout);
+  const char* next = sequence.bytes;
+  std::size_t left = sequence.size;
+  while (left > 0) {
+    const ssize_t written = write(fd, next, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;  // the terminal is gone; the run goes on without it
+    }
+    next += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+void display_text_mode() { send(text_mode_sequence()); }
+
+void display_attribute(Attribute attribute) {
+  send(attribute_sequence(attribute));
+}
+
+void display_clear(Attribute attribute) { send(clear_sequence(attribute)); }
+
+}  // namespace console::detail
