@@ -23,3 +23,4 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKEYWAY_SANITIZE=address,undefined
+bash scripts/test-install.sh
