@@ -31,11 +31,20 @@ void setup_screen() {
   console::clear_screen();
 }
 
-// The root of a negative number is 0, with a domain message on standard
-// error; the run goes on.
+// The line that a square root of a negative number writes on standard error,
+// ending in a carriage return and a line feed. A Windows text stream makes the
+// pair of a line feed by itself.
+#ifdef _WIN32
+constexpr const char* kDomainMessage = "sqrt: DOMAIN error\n";
+#else
+constexpr const char* kDomainMessage = "sqrt: DOMAIN error\r\n";
+#endif
+
+// The root of a negative number is 0, with the domain message; the run goes
+// on.
 Real checked_sqrt(Real x) {
   if (x < 0) {
-    std::fputs("sqrt: DOMAIN error\r\n", stderr);
+    std::fputs(kDomainMessage, stderr);
     return 0;
   }
   return std::sqrt(x);
