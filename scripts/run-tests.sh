@@ -25,3 +25,4 @@ configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DKEYWAY_SANITIZE=address,undefined
 bash scripts/test-install.sh
 bash scripts/test-deb.sh
+bash scripts/test-windows.sh
