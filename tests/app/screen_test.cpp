@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -158,16 +160,16 @@ class Session {
   pid_t pid_ = -1;
 };
 
-struct Screen {
-  std::string_view rows[kRows];
-};
+// The text of each of the 25 rows.
+using Screen = std::vector<std::string_view>;
 
 // Every row's text, and yellow on green in every cell, blank or not.
 void expect_screen(const Terminal& terminal, const Screen& want) {
+  ASSERT_EQ(want.size(), static_cast<std::size_t>(kRows));
   int wrong_colours = 0;
   for (int row = 0; row < kRows; ++row) {
     SCOPED_TRACE("row " + std::to_string(row + 1));
-    std::string want_text(want.rows[row]);
+    std::string want_text(want[static_cast<std::size_t>(row)]);
     want_text.resize(kColumns, ' ');
     EXPECT_EQ(terminal.text(row), want_text);
     for (int column = 0; column < kColumns; ++column) {
@@ -183,6 +185,34 @@ void expect_screen(const Terminal& terminal, const Screen& want) {
     }
   }
   EXPECT_EQ(wrong_colours, 0);
+}
+
+// What a run shows when its prompts, with the answers typed after them, and
+// its report come to the given lines: the last 25 lines of the whole run.
+// The run writes more than 25, so the title scrolls off the top.
+Screen screen_of_run(std::initializer_list<std::string_view> middle) {
+  Screen lines = {
+      "KEYWAY CALCULATIONS",
+      "",
+      "Shaft Diameter   Recommended Key Size",
+      "",
+      "0.3125-0.4375    0.0625-0.1250",
+      "0.4375-0.5000    0.0625-0.1562",
+      "0.5000-0.8750    0.0938-0.3125",
+      "0.8750-1.1250    0.1250-0.4375",
+      "1.1250-1.1500    0.1562-0.5000",
+      "1.5000-2.0000    0.1875-0.5000",
+      "",
+  };
+  lines.insert(lines.end(), middle);
+  lines.insert(lines.end(), {
+      "",
+      "Keyseat depth measured bottom of keyseat to opposite side of shaft on "
+      "cl.",
+      "Keyway depth measured top of hub keyway to opposide side of hole on cl.",
+      "",  // where the cursor ends
+  });
+  return Screen(lines.end() - kRows, lines.end());
 }
 
 struct Answer {
@@ -201,22 +231,11 @@ void run_answering(const Answer (&answers)[3], const Screen& want) {
   expect_screen(session.terminal(), want);
 }
 
-// 26 lines are written, so the title has scrolled off the top.
 TEST(keyway_screen, shows_the_defaults_report_yellow_on_green) {
   const Answer answers[3] = {{"Shaft diameter [1 in] ? ", "\r"},
                              {"Key width [0.25 in] ? ", "\r"},
                              {"Key height [0.3 in] ? ", "\r"}};
-  const Screen want = {{
-      "",
-      "Shaft Diameter   Recommended Key Size",
-      "",
-      "0.3125-0.4375    0.0625-0.1250",
-      "0.4375-0.5000    0.0625-0.1562",
-      "0.5000-0.8750    0.0938-0.3125",
-      "0.8750-1.1250    0.1250-0.4375",
-      "1.1250-1.1500    0.1562-0.5000",
-      "1.5000-2.0000    0.1875-0.5000",
-      "",
+  const Screen want = screen_of_run({
       "Shaft diameter [1 in] ? ",
       "Key width [0.25 in] ? ",
       "Key height [0.3 in] ? ",
@@ -228,31 +247,17 @@ TEST(keyway_screen, shows_the_defaults_report_yellow_on_green) {
       "Keyway depth (N)           = 1.1341 in",
       "Depth of cut in shaft (Q)  = 0.1659 in",
       "Depth of cut in hub (R)    = 0.1341 in",
-      "",
-      "Keyseat depth measured bottom of keyseat to opposite side of shaft on "
-      "cl.",
-      "Keyway depth measured top of hub keyway to opposide side of hole on cl.",
-      "",
-  }};
+  });
   run_answering(answers, want);
 }
 
 // The domain message of standard error shares the screen, on a line of its
-// own; one more line has scrolled off.
+// own.
 TEST(keyway_screen, shows_the_domain_message_on_its_own_line) {
   const Answer answers[3] = {{"Shaft diameter [1 in] ? ", "1\r"},
                              {"Key width [0.25 in] ? ", "2\r"},
                              {"Key height [0.3 in] ? ", "\r"}};
-  const Screen want = {{
-      "Shaft Diameter   Recommended Key Size",
-      "",
-      "0.3125-0.4375    0.0625-0.1250",
-      "0.4375-0.5000    0.0625-0.1562",
-      "0.5000-0.8750    0.0938-0.3125",
-      "0.8750-1.1250    0.1250-0.4375",
-      "1.1250-1.1500    0.1562-0.5000",
-      "1.5000-2.0000    0.1875-0.5000",
-      "",
+  const Screen want = screen_of_run({
       "Shaft diameter [1 in] ? 1",
       "Key width [0.25 in] ? 2",
       "Key height [0.3 in] ? ",
@@ -265,12 +270,7 @@ TEST(keyway_screen, shows_the_domain_message_on_its_own_line) {
       "Keyway depth (N)           = 0.6500 in",
       "Depth of cut in shaft (Q)  = 0.6500 in",
       "Depth of cut in hub (R)    = -0.3500 in",
-      "",
-      "Keyseat depth measured bottom of keyseat to opposite side of shaft on "
-      "cl.",
-      "Keyway depth measured top of hub keyway to opposide side of hole on cl.",
-      "",
-  }};
+  });
   run_answering(answers, want);
 }
 
@@ -286,7 +286,7 @@ TEST(keyway_screen, is_cleared_when_the_output_goes_to_a_file) {
     Session session(fileno(file), no_input);
     ASSERT_TRUE(session.started());
     EXPECT_TRUE(keyway_test::exited_with_0(session.wait_for_exit()));
-    expect_screen(session.terminal(), Screen{});
+    expect_screen(session.terminal(), Screen(kRows));
   }
   close(no_input);
   std::rewind(file);
