@@ -7,6 +7,7 @@
 # the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/release-tree.sh
 echo "=== windows ==="
 
 fail() { echo "test-windows: $*" >&2; exit 1; }
@@ -21,11 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -O2 as for the release tree; the run-time links statically (toolchain file).
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKEYWAY_BUILD_TESTS=OFF -DKEYWAY_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+build_release_tree "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 exe=$build/app/keyway.exe
 file -b "$exe" | grep -q '^PE32+ executable (console) x86-64' ||
   fail "$exe is not a 64-bit Windows console program: $(file -b "$exe")"
