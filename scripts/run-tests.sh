@@ -14,7 +14,9 @@ configure_build_test() {
   ctest --test-dir "$build_dir/$name" --output-on-failure -j "$jobs"
 }
 
-configure_build_test gcc -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# g++ at -O3 (the run command's Release build) sees the most; its warnings
+# differ from those at -O2.
+configure_build_test gcc -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 configure_build_test clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++

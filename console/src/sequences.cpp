@@ -23,15 +23,21 @@ namespace {
 // blue bit 0 and red bit 2; ANSI orders them the other way round.
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// Appends as much of text as fits; every sequence built here fits with room
+// to spare, the check only keeps the buffer's end out of reach.
 void append(Sequence& sequence, std::string_view text) {
-  for (char c : text) sequence.bytes[sequence.size++] = c;
+  for (char c : text) {
+    if (sequence.size == sizeof sequence.bytes) return;
+    sequence.bytes[sequence.size++] = c;
+  }
 }
 
 void append(Sequence& sequence, int number) {
   char* end = sequence.bytes + sizeof sequence.bytes;
-  sequence.size = static_cast<std::size_t>(
-      std::to_chars(sequence.bytes + sequence.size, end, number).ptr -
-      sequence.bytes);
+  const auto result = std::to_chars(sequence.bytes + sequence.size, end, number);
+  if (result.ec == std::errc()) {
+    sequence.size = static_cast<std::size_t>(result.ptr - sequence.bytes);
+  }
 }
 
 }  // namespace
