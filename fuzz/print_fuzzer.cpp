@@ -1,0 +1,257 @@
+// Fuzzes cf, ndp and vpr with arbitrary conversion letters and arbitrary
+// value bytes of every kind: NaN payloads, infinities, subnormals, negative
+// zero and every integer. Besides surviving, every call must agree with the
+// reference models: cf with the classification rules, ndp with the least
+// precision that reads back within the tolerance, and vpr's text of a real
+// must read back within the tolerance of the value, with commas only ever
+// after a digit.
+//
+// Input: eight value bytes (each kind reads the first 1, 2, 4 or 8 of them),
+// then the conversion letters, the label and the text of a VAL_STRING value,
+// separated by NUL bytes.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <valueio/valueio.h>
+
+#include "check.h"
+#include "input_reader.h"
+#include "model.h"
+#include "stdio_redirect.h"
+
+namespace {
+
+using fuzz::check;
+using model::has;
+
+struct Input {
+  alignas(8) unsigned char value[8];
+  std::string letters;
+  std::string label;
+  std::string text;
+};
+
+template <class T>
+T value_as(const Input& in) {
+  T v;
+  std::memcpy(&v, in.value, sizeof v);
+  return v;
+}
+
+// The real behind the value bytes, at the width of the kind, widened.
+double real_of(const Input& in, bool is_float) {
+  return is_float ? static_cast<double>(value_as<float>(in)) : value_as<double>(in);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!is_digit(c)) return false;
+  }
+  return true;
+}
+
+void check_classify(const std::string& letters) {
+  int kind = 0;
+  const std::string out = fuzz::output_of([&] { kind = valueio::cf(letters.c_str()); });
+  const int want = model::classify(letters);
+  check(kind == want, "cf gives the kind of the classification rules");
+  check(out == (want < 0 ? "cf ERROR\n" : ""),
+        "cf writes the line \"cf ERROR\" for letters that name no kind, and nothing else");
+}
+
+void check_decimals(const Input& in) {
+  const char letter = model::real_letter(in.letters);
+  if (letter == '\0') return;  // ndp needs a real letter to build its formats
+  const bool is_float = model::classify(in.letters) == valueio::VAL_FLOAT;
+  Input untouched = in;
+  int n = 0;
+  const std::string out =
+      fuzz::output_of([&] { n = valueio::ndp(untouched.value, in.letters.c_str()); });
+  check(out.empty(), "ndp writes nothing for letters that name a kind");
+  check(n >= 0 && n <= 10, "ndp returns 0 to 10");
+  check(std::memcmp(untouched.value, in.value, sizeof in.value) == 0,
+        "ndp leaves the value alone");
+  const double v = real_of(in, is_float);
+  if (!std::isnan(v)) {
+    check(n == model::decimals(v, is_float, letter),
+          "ndp returns the least precision whose text reads back within the tolerance");
+  }
+}
+
+// No comma follows anything but a digit, and the kinds below VAL_INT get none.
+void check_commas(std::string_view text, int kind, const Input& in) {
+  const bool commas_given = has(in.letters, ',') || (kind == valueio::VAL_STRING && has(in.text, ',')) ||
+                            (kind == valueio::VAL_CHAR && in.value[0] == ',');
+  if (commas_given) return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ',') continue;
+    check(kind >= valueio::VAL_INT, "the kinds below VAL_INT are never grouped");
+    check(i > 0 && is_digit(text[i - 1]), "grouping puts a comma only after a digit");
+  }
+}
+
+// An engineering text "<mantissa> E<exponent>": a multiple of three as the
+// exponent, a mantissa from 1 to 1000 of the value's sign, and the whole
+// reading back within the tolerance scaled by the exponent, plus what keeping
+// the mantissa at the value's width costs.
+void check_engineering(std::string_view number, double v, bool is_float) {
+  const std::size_t e_at = number.find(" E");
+  check(e_at != std::string_view::npos, "an engineering text has \" E\"");
+  const std::string mantissa(number.substr(0, e_at));
+  const std::string exponent(number.substr(e_at + 2));
+  const std::string_view exponent_digits =
+      std::string_view(exponent).substr(exponent.starts_with('-') ? 1 : 0);
+  check(all_digits(exponent_digits) && exponent_digits.size() <= 4 &&
+            (exponent_digits.size() == 1 || exponent_digits[0] != '0'),
+        "the exponent is a plain decimal integer");
+  check(model::decimal_prefix(mantissa) == mantissa &&
+            mantissa.find_first_of("eE+ ") == std::string::npos,
+        "the mantissa is a plain decimal number");
+  const int e = std::atoi(exponent.c_str());
+  check(e % 3 == 0, "the exponent is a multiple of three");
+  if (v == 0) {
+    check(mantissa == "0" && e == 0, "zero of either sign is \"0 E0\"");
+    return;
+  }
+  const long double m = std::strtold(mantissa.c_str(), nullptr);
+  check(std::fabs(m) >= 1 && std::fabs(m) <= 1000, "the mantissa lies from 1 to 1000");
+  check(std::signbit(m) == std::signbit(v), "the mantissa has the value's sign");
+  const long double back = std::strtold((mantissa + "e" + exponent).c_str(), nullptr);
+  const long double width_error = is_float ? 1e-6L : 1e-14L;
+  const long double bound = model::kTolerance * std::pow(10.0L, e) +
+                            width_error * std::fabs(static_cast<long double>(v)) + DBL_TRUE_MIN;
+  check(std::fabs(back - v) <= bound, "the engineering text reads back within the tolerance");
+}
+
+// The text of a real printed with letters that hold no "%": printf's text of
+// the value with the decimals it needs and the tail, or its engineering text
+// when that shows an "e" or an "E", grouped.
+void check_real_text(std::string_view text, const Input& in, bool is_float) {
+  const double v = real_of(in, is_float);
+  const std::size_t letter_at = in.letters.find_first_of("eEfFgG");
+  const char letter = in.letters[letter_at];
+  const std::string tail = in.letters.substr(letter_at + 1);
+  const int n = std::isnan(v) ? 0 : model::decimals(v, is_float, letter);
+  const std::string plain = model::printf_real(v, letter, n);
+
+  std::string body(text);
+  if (has(in.letters, '\n') && !has(tail, '\n')) {
+    check(body.ends_with('\n'), "a newline of the letters ends the value");
+    body.pop_back();
+  }
+  const std::string bare = model::without_commas(body);
+  const std::string bare_tail = model::without_commas(tail);
+  check(bare.ends_with(bare_tail), "the tail of the letters follows the number");
+  const std::string number = bare.substr(0, bare.size() - bare_tail.size());
+  // With nothing grouping could take for a number in the tail, the commas
+  // stand exactly every three digits of the integer part.
+  const bool tail_plain = tail.find_first_of("0123456789.,") == std::string::npos;
+
+  const bool engineering =
+      std::isfinite(v) && (plain + tail).find_first_of("eE") != std::string::npos;
+  if (engineering) {
+    check_engineering(number, v, is_float);
+    if (tail_plain) check(model::well_grouped(body.substr(0, body.find(" E"))),
+                          "the mantissa is grouped in threes");
+    return;
+  }
+  check(number == plain, "a real's text is printf's with the decimals it needs");
+  if (std::isfinite(v) && tail_plain) {
+    check(model::well_grouped(body.substr(0, body.size() - tail.size())),
+          "a real's integer digits are grouped in threes");
+  }
+  if (std::isfinite(v) && n <= 9) {
+    const double back = model::scan_double(number).value_or(0.0);
+    const double miss =
+        is_float ? v - static_cast<double>(model::to_float(back)) : v - back;
+    check(std::fabs(miss) < model::kTolerance, "a real's text reads back within the tolerance");
+  }
+}
+
+// vpr with the letters and label of in; returns the value's text.
+std::string check_print(const Input& in) {
+  const int kind = model::classify(in.letters);
+  Input untouched = in;
+  const void* value = kind == valueio::VAL_STRING ? static_cast<const void*>(in.text.c_str())
+                                                  : static_cast<const void*>(untouched.value);
+  int result = 0;
+  const std::string out = fuzz::output_of(
+      [&] { result = valueio::vpr(in.label.c_str(), value, in.letters.c_str()); });
+  check(std::memcmp(untouched.value, in.value, sizeof in.value) == 0, "vpr leaves the value alone");
+  if (kind < 0) {
+    check(out == "cf ERROR\nvpr ERROR\n" && result == 0,
+          "letters that name no kind print \"cf ERROR\" and \"vpr ERROR\" only");
+    return {};
+  }
+  const bool is_real = kind == valueio::VAL_FLOAT || kind == valueio::VAL_DOUBLE;
+  if (out == "vpr ERROR\n") {
+    check(result == 0, "vpr returns 0 after its error line");
+    check(!is_real || has(in.letters, '%'), "a real's bare letters always make a format");
+    return {};
+  }
+  const std::string prefix = in.label.empty() ? "" : in.label + " = ";
+  check(out.starts_with(prefix), "a label comes first, with \" = \"");
+  const std::string text = out.substr(prefix.size());
+  check(result == static_cast<int>(text.size()), "vpr returns the length of the value's text");
+  check_commas(text, kind, in);
+  if (is_real && !has(in.letters, '%')) check_real_text(text, in, kind == valueio::VAL_FLOAT);
+  return text;
+}
+
+// The value bytes printed with the plain letters of every kind.
+void check_every_kind(Input in) {
+  in.label.clear();
+  const auto integer = [&](const char* letters, std::string want) {
+    in.letters = letters;
+    fuzz::describe("letters", letters);
+    check(check_print(in) == want, "an integer prints as its decimal digits, grouped from VAL_INT up");
+  };
+  integer("c", std::string(1, static_cast<char>(in.value[0])));
+  integer("hd", std::to_string(value_as<std::int8_t>(in)));
+  integer("hu", std::to_string(value_as<std::uint8_t>(in)));
+  integer("d", model::grouped(std::to_string(value_as<std::int16_t>(in))));
+  integer("u", model::grouped(std::to_string(value_as<std::uint16_t>(in))));
+  integer("ld", model::grouped(std::to_string(value_as<std::int32_t>(in))));
+  integer("lu", model::grouped(std::to_string(value_as<std::uint32_t>(in))));
+  integer("s", in.text);
+  for (const char* letters : {"f", "e", "g", "E", "F", "G", "lf", "le", "lg", "LE", "LF", "lG"}) {
+    in.letters = letters;
+    fuzz::describe("letters", letters);
+    check_print(in);
+    check_decimals(in);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::redirect_stdout();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::InputReader reader(data, size);
+  Input in;
+  reader.bytes(in.value, sizeof in.value);
+  in.letters = reader.text();
+  in.label = reader.text();
+  in.text = reader.text();
+
+  fuzz::forget_description();
+  fuzz::describe("value bytes", {reinterpret_cast<const char*>(in.value), sizeof in.value});
+  fuzz::describe("letters", in.letters);
+  fuzz::describe("label", in.label);
+  fuzz::describe("text", in.text);
+  check_classify(in.letters);
+  check_decimals(in);
+  check_print(in);
+  check_every_kind(in);
+  return 0;
+}
