@@ -97,6 +97,7 @@ PRINT = {
     "vpr-newline-before": print_seed("double", 1234.5, "\nlf"),
     "vpr-width": print_seed("double", 1234.5678, "%10.2lf"),
     "vpr-invalid": print_seed("double", 1.0, "x", label="Speed"),
+    "vpr-text-like-the-error-line": print_seed("double", 0, "s", text="vpr ERROR\n"),
     # Past faults: buffers too small, formats that do not fit the value,
     # engineering text of zeros, subnormals, infinities and NaNs.
     "fault-1e30": print_seed("double", 1e30, "lf"),

@@ -191,8 +191,9 @@ std::string check_print(const Input& in) {
     return {};
   }
   const bool is_real = kind == valueio::VAL_FLOAT || kind == valueio::VAL_DOUBLE;
-  if (out == "vpr ERROR\n") {
-    check(result == 0, "vpr returns 0 after its error line");
+  // The error line returns 0; a text value that reads the same returns its
+  // length.
+  if (out == "vpr ERROR\n" && result == 0) {
     check(!is_real || has(in.letters, '%'), "a real's bare letters always make a format");
     return {};
   }
