@@ -28,3 +28,5 @@ configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug \
 bash scripts/test-install.sh
 bash scripts/test-deb.sh
 bash scripts/test-windows.sh
+bash scripts/test-fuzz.sh
+bash scripts/test-valgrind.sh
