@@ -74,7 +74,8 @@ for pid in "${pids[@]}"; do wait "$pid" || true; done
 failed=0
 for name in "${targets[@]}"; do
   log=$build_dir/logs/$name.log
-  if grep -q -e '^==[0-9]*==ERROR' -e 'broken property' -e '^SUMMARY: ' -e 'Test unit written' "$log"; then
+  if grep -q -e '^==[0-9]*==ERROR' -e 'broken property' -e '^SUMMARY: ' \
+       -e 'Test unit written' "$log"; then
     failed=1
     echo "fuzz_$name: FINDING ($log)"
     grep -A 40 -m 1 -e 'broken property' -e '^==[0-9]*==ERROR' "$log" | head -60

@@ -185,8 +185,10 @@ TEST(keyway_hostile, exits_0_with_defaults_and_writes_only_where_it_may) {
 // operations reach does not take its place.
 TEST(keyway_hostile, DISABLED_never_puts_its_text_on_a_terminal_in_place_of_a_closed_stream) {
   const Row rows[] = {
-      {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}, kWidthTwo, true},
-      {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}, kWidthTwo, true},
+      {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull},
+       kWidthTwo, true},
+      {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull},
+       kWidthTwo, true},
   };
   for (const Row& row : rows) check_run(row);
 }

@@ -163,21 +163,25 @@ bool feed(int fd, std::string_view& pending) {
   return n < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
-}  // namespace
+// A started run: the program, and the test's ends of its streams and of its
+// terminal.
+struct Child {
+  pid_t pid = -1;
+  Descriptor master;
+  Descriptor slave;
+  StreamPlan in;
+  StreamPlan out;
+  StreamPlan err;
+};
 
-Outcome run_keyway(const Conditions& conditions) {
-  keep_standard_descriptors_open();
-  // Answers may go to a program that has stopped reading them.
-  std::signal(SIGPIPE, SIG_IGN);
-  Outcome outcome;
-
+// Starts keyway in a session of its own with the streams that conditions
+// name, the signals as a shell leaves them (so that a write to a pipe whose
+// reader has gone would end it, but for its own choice) and none blocked.
+bool start(const Conditions& conditions, Child& child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  // A session of its own, the signals as a shell leaves them (a SIGPIPE that
-  // ends the process, as it would but for the program's own choice), none
-  // blocked.
   sigset_t signals;
   sigemptyset(&signals);
   posix_spawnattr_setsigmask(&attributes, &signals);
@@ -188,70 +192,69 @@ Outcome run_keyway(const Conditions& conditions) {
 
   // Opened by the new session leader without O_NOCTTY, the terminal becomes
   // its controlling terminal.
-  Descriptor master;
-  Descriptor slave;
+  bool planned = true;
   if (conditions.terminal) {
     std::string slave_path;
-    master.fd = open_terminal(*conditions.terminal, slave_path, slave.fd);
-    if (master.fd < 0) {
-      ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
-      return outcome;
-    }
-    posix_spawn_file_actions_addopen(&actions, kTerminalFd, slave_path.c_str(), O_RDWR, 0);
+    child.master.fd = open_terminal(*conditions.terminal, slave_path, child.slave.fd);
+    planned = child.master.fd >= 0 &&
+              posix_spawn_file_actions_addopen(&actions, kTerminalFd, slave_path.c_str(),
+                                               O_RDWR, 0) == 0;
   }
-  StreamPlan in;
-  StreamPlan out;
-  StreamPlan err;
-  const bool planned = plan_stream(actions, STDIN_FILENO, conditions.in, true, conditions.answers, in) &&
-                       plan_stream(actions, STDOUT_FILENO, conditions.out, false, "", out) &&
-                       plan_stream(actions, STDERR_FILENO, conditions.err, false, "", err);
+  planned = planned &&
+            plan_stream(actions, STDIN_FILENO, conditions.in, true, conditions.answers,
+                        child.in) &&
+            plan_stream(actions, STDOUT_FILENO, conditions.out, false, "", child.out) &&
+            plan_stream(actions, STDERR_FILENO, conditions.err, false, "", child.err);
   if (conditions.terminal) posix_spawn_file_actions_addclose(&actions, kTerminalFd);
 
   char path[] = KEYWAY_PATH;
   char* arguments[] = {path, nullptr};
-  pid_t pid = -1;
   const int spawned =
-      planned ? posix_spawn(&pid, path, &actions, &attributes, arguments, environ) : -1;
+      planned ? posix_spawn(&child.pid, path, &actions, &attributes, arguments, environ)
+              : errno;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  child.in.theirs.reset();
+  child.out.theirs.reset();
+  child.err.theirs.reset();
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << path << ": " << std::strerror(spawned > 0 ? spawned : errno);
-    return outcome;
+    ADD_FAILURE() << "cannot start " << path << ": " << std::strerror(spawned);
+    return false;
   }
-  in.theirs.reset();
-  out.theirs.reset();
-  err.theirs.reset();
+  return true;
+}
 
-  // Answers go to the input pipe, or are typed on the terminal.
+// Types or pipes the answers and reads everything the program writes, until
+// it has exited and its pipes are at their end, or until the deadline.
+void talk_to(Child& child, const Conditions& conditions, Outcome& outcome) {
   std::string_view pending = conditions.answers;
-  int answer_fd = conditions.in == Stream::pipe ? in.ours.fd
-                  : conditions.in == Stream::terminal ? master.fd
-                                                 : -1;
+  const int answer_fd = conditions.in == Stream::pipe       ? child.in.ours.fd
+                        : conditions.in == Stream::terminal ? child.master.fd
+                                                            : -1;
   if (answer_fd < 0) pending = {};
-  if (conditions.in == Stream::pipe && pending.empty()) in.ours.reset();
-  const int out_pipe = conditions.out == Stream::pipe ? out.ours.fd : -1;
-  int readable[3] = {out_pipe, conditions.err == Stream::pipe ? err.ours.fd : -1, master.fd};
+  if (conditions.in == Stream::pipe && pending.empty()) child.in.ours.reset();
+  int readable[3] = {conditions.out == Stream::pipe ? child.out.ours.fd : -1,
+                     conditions.err == Stream::pipe ? child.err.ours.fd : -1,
+                     child.master.fd};
   std::string* texts[3] = {&outcome.out, &outcome.err, &outcome.terminal};
   bool reader_gone = false;
 
   const Clock::time_point deadline = Clock::now() + keyway_test::kRunTime;
   bool exited = false;
   for (;;) {
-    if (!exited && waitpid(pid, &outcome.status, WNOHANG) == pid) exited = true;
+    if (!exited && waitpid(child.pid, &outcome.status, WNOHANG) == child.pid) exited = true;
     // A terminal has no end of its own: it is read until the program has
     // gone and nothing is left to read.
-    const bool pipes_open = readable[0] >= 0 || readable[1] >= 0;
-    if (exited && !pipes_open) {
-      if (master.fd >= 0) {
-        pollfd last{master.fd, POLLIN, 0};
-        while (poll(&last, 1, 0) > 0 && drain(master.fd, outcome.terminal)) {
-        }
+    if (exited && readable[0] < 0 && readable[1] < 0) {
+      pollfd last{child.master.fd, POLLIN, 0};
+      while (child.master.fd >= 0 && poll(&last, 1, 0) > 0 &&
+             drain(child.master.fd, outcome.terminal)) {
       }
-      break;
+      return;
     }
     if (conditions.reader_leaves_after_first_line && !reader_gone &&
         outcome.out.find('\n') != std::string::npos) {
-      out.ours.reset();
+      child.out.ours.reset();
       readable[0] = -1;
       reader_gone = true;
     }
@@ -270,12 +273,24 @@ Outcome run_keyway(const Conditions& conditions) {
     }
     if (polls[3].revents != 0 && (!feed(answer_fd, pending) || pending.empty())) {
       pending = {};
-      if (conditions.in == Stream::pipe) in.ours.reset();  // the end of the answers
+      if (conditions.in == Stream::pipe) child.in.ours.reset();  // the end of the answers
     }
   }
-  if (!exited) outcome.status = keyway_test::wait_for_exit(pid, deadline);
-  if (conditions.out == Stream::file) outcome.out = whole_file(out.ours.fd);
-  if (conditions.err == Stream::file) outcome.err = whole_file(err.ours.fd);
+  if (!exited) outcome.status = keyway_test::wait_for_exit(child.pid, deadline);
+}
+
+}  // namespace
+
+Outcome run_keyway(const Conditions& conditions) {
+  keep_standard_descriptors_open();
+  // Answers may go to a program that has stopped reading them.
+  std::signal(SIGPIPE, SIG_IGN);
+  Outcome outcome;
+  Child child;
+  if (!start(conditions, child)) return outcome;
+  talk_to(child, conditions, outcome);
+  if (conditions.out == Stream::file) outcome.out = whole_file(child.out.ours.fd);
+  if (conditions.err == Stream::file) outcome.err = whole_file(child.err.ours.fd);
   return outcome;
 }
 
