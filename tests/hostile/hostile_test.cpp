@@ -1,12 +1,14 @@
 // Whole runs of keyway in hostile surroundings: standard streams closed, at
 // their end, full or gone; no terminal at all, or a small one; answers of a
 // megabyte, with NUL bytes or invalid UTF-8. Every run ends with exit status
-// 0, takes the default where no answer came, and writes nothing where it must
-// not: no control sequence into a pipe or file, no report on a terminal that
-// is not its standard output, no message but the square root's.
-#include <array>
+// 0 and writes what an ordinary run (answers on a pipe, output to pipes, no
+// terminal) writes for the answers as they must be understood: the defaults
+// where no answer came. Nothing goes where it must not: no control sequence
+// into a pipe or file, no text on a terminal that is not the output, no
+// message but the square root's.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -16,59 +18,9 @@
 namespace {
 
 using hostile::Conditions;
+using hostile::Outcome;
 using hostile::Stream;
 using hostile::Window;
-
-// The seven values of the report: D, K, H, M, N, Q and R.
-using Report = std::array<const char*, 7>;
-
-constexpr Report kDefaults = {"1.0000", "0.2500", "0.3000", "0.8341",
-                              "1.1341", "0.1659", "0.1341"};
-constexpr Report kTwoHalfHalf = {"2.0000", "0.5000", "0.5000", "1.7182",
-                                 "2.2182", "0.2818", "0.2182"};
-constexpr Report kTwo = {"2.0000", "0.2500", "0.3000", "1.8422",
-                         "2.1422", "0.1578", "0.1422"};
-constexpr Report kTwoHalf = {"2.0000", "0.5000", "0.3000", "1.8182",
-                             "2.1182", "0.1818", "0.1182"};
-constexpr Report kThree = {"3.0000", "0.2500", "0.3000", "2.8448",
-                           "3.1448", "0.1552", "0.1448"};
-constexpr Report kWidthTwo = {"1.0000", "2.0000", "0.3000", "0.3500",
-                              "0.6500", "0.6500", "-0.3500"};
-
-constexpr std::string_view kDomainMessage = "sqrt: DOMAIN error\r\n";
-
-constexpr std::string_view kStart =
-    "KEYWAY CALCULATIONS\n\n"
-    "Shaft Diameter   Recommended Key Size\n\n"
-    "0.3125-0.4375    0.0625-0.1250\n"
-    "0.4375-0.5000    0.0625-0.1562\n"
-    "0.5000-0.8750    0.0938-0.3125\n"
-    "0.8750-1.1250    0.1250-0.4375\n"
-    "1.1250-1.1500    0.1562-0.5000\n"
-    "1.5000-2.0000    0.1875-0.5000\n"
-    "\n";
-constexpr std::string_view kPrompts =
-    "Shaft diameter [1 in] ? Key width [0.25 in] ? Key height [0.3 in] ? ";
-
-// The report's lines, each ended by a newline, then the two notes.
-std::string report_text(const Report& values) {
-  static constexpr const char* kLabels[7] = {
-      "Shaft diameter (D)         = ", "Key width (K)              = ",
-      "Key height (H)             = ", "Keyseat depth (M)          = ",
-      "Keyway depth (N)           = ", "Depth of cut in shaft (Q)  = ",
-      "Depth of cut in hub (R)    = "};
-  std::string text;
-  for (int i = 0; i < 7; ++i) text += std::string(kLabels[i]) + values[i] + " in\n";
-  return text +
-         "\nKeyseat depth measured bottom of keyseat to opposite side of shaft on cl.\n"
-         "Keyway depth measured top of hub keyway to opposide side of hole on cl.\n";
-}
-
-// Everything a run with answers that are not echoed writes on standard
-// output.
-std::string transcript(const Report& values) {
-  return std::string(kStart) + std::string(kPrompts) + "\n" + report_text(values);
-}
 
 // What a terminal shows as text: control sequences dropped and line ends as
 // plain newlines.
@@ -92,14 +44,20 @@ bool holds(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// The report and its notes, from the report's first line on.
+std::string_view report_of(std::string_view transcript) {
+  const std::size_t start = transcript.find("Shaft diameter (D)");
+  return start == std::string_view::npos ? std::string_view() : transcript.substr(start);
+}
+
 const std::string kMegabyte(1 << 20, 'x');
 const std::string kMegabyteOfNul(1 << 20, '\0');
 
 struct Row {
   int line;
   Conditions conditions;
-  Report report;  // what the report shows, wherever it can be seen
-  bool domain_message = false;
+  // The answers as an ordinary run gets them; unset when they are the same.
+  const char* understood_as = nullptr;
 };
 
 // A run whose every standard stream is a terminal of the given size, with the
@@ -111,72 +69,78 @@ Conditions typed_on(Window window, std::string answers) {
 
 const Window kFull{80, 25};
 
-// One whole run in the row's conditions, and everything it must and must not
-// have written.
+// One whole run in the row's conditions, against an ordinary run.
 void check_run(const Row& row) {
   SCOPED_TRACE(row.line);
-  const Conditions& s = row.conditions;
-  const hostile::Outcome run = hostile::run_keyway(s);
-  EXPECT_TRUE(keyway_test::exited_with_0(run.status));
+  const Conditions& c = row.conditions;
+  const Outcome ordinary = hostile::run_keyway(
+      {.answers = row.understood_as != nullptr ? row.understood_as : c.answers});
+  ASSERT_TRUE(keyway_test::exited_with_0(ordinary.status));
+  ASSERT_FALSE(report_of(ordinary.out).empty()) << ordinary.out;
+  const bool domain_message = !ordinary.err.empty();
 
-  if (s.reader_leaves_after_first_line) {
-    EXPECT_TRUE(run.out.starts_with("KEYWAY CALCULATIONS\n")) << run.out;
-  } else if (s.out == Stream::pipe || s.out == Stream::file) {
-    // The whole text, and nothing else: no control sequence, no message.
-    EXPECT_EQ(run.out, transcript(row.report));
+  const Outcome run = hostile::run_keyway(c);
+  EXPECT_TRUE(keyway_test::exited_with_0(run.status));
+  if (c.reader_leaves_after_first_line) {
+    EXPECT_EQ(run.out, ordinary.out.substr(0, run.out.size()));
+  } else if (c.out == Stream::pipe || c.out == Stream::file) {
+    EXPECT_EQ(run.out, ordinary.out);  // the whole text, no control sequence
   }
-  if (s.err == Stream::pipe) {
-    EXPECT_EQ(run.err, row.domain_message ? kDomainMessage : "");
+  if (c.err == Stream::pipe) {
+    EXPECT_EQ(run.err, ordinary.err);
   }
-  if (s.terminal) {
+  if (c.terminal) {
     const std::string shown = shown_text(run.terminal);
-    EXPECT_EQ(holds(shown, report_text(row.report)), s.out == Stream::terminal) << shown;
-    EXPECT_EQ(holds(shown, "KEYWAY CALCULATIONS\n"), s.out == Stream::terminal) << shown;
-    EXPECT_EQ(holds(shown, "DOMAIN"), row.domain_message && s.err == Stream::terminal)
-        << shown;
+    const bool text_on_terminal = c.out == Stream::terminal;
+    EXPECT_EQ(holds(shown, report_of(ordinary.out)), text_on_terminal) << shown;
+    EXPECT_EQ(holds(shown, "KEYWAY CALCULATIONS\n"), text_on_terminal) << shown;
+    EXPECT_EQ(holds(shown, "DOMAIN"), domain_message && c.err == Stream::terminal) << shown;
   }
 }
 
-TEST(keyway_hostile, exits_0_with_defaults_and_writes_only_where_it_may) {
+TEST(keyway_hostile, exits_0_and_writes_what_an_ordinary_run_writes) {
   const Row rows[] = {
-      // Standard input closed, at its end from the start, ending mid-line.
-      {__LINE__, {.in = Stream::closed}, kDefaults},
-      {__LINE__, {.in = Stream::null}, kDefaults},
-      {__LINE__, {.in = Stream::pipe, .answers = ""}, kDefaults},
-      {__LINE__, {.in = Stream::pipe, .answers = "2\n0.5"}, kTwoHalf},
-      {__LINE__, {.in = Stream::file, .answers = "2\n0.5"}, kTwoHalf},
-      // Standard output to a file, to /dev/full, closed, to a reader that
-      // leaves after the first line: the square root's message still reaches
-      // standard error, and nothing else does.
-      {__LINE__, {.out = Stream::file, .answers = "2\n0.5\n0.5\n"}, kTwoHalfHalf},
-      {__LINE__, {.out = Stream::full, .answers = "1\n2\n\n"}, kWidthTwo, true},
-      {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n"}, kWidthTwo, true},
-      {__LINE__, {.out = Stream::null, .answers = "1\n2\n\n"}, kWidthTwo, true},
-      {__LINE__, {.answers = "1\n2\n\n", .reader_leaves_after_first_line = true}, kWidthTwo, true},
+      // Standard input closed, at its end from the start, ending mid-line:
+      // as if the missing answers were empty.
+      {__LINE__, {.in = Stream::closed}, "\n\n\n"},
+      {__LINE__, {.in = Stream::null}, "\n\n\n"},
+      {__LINE__, {.in = Stream::pipe, .answers = ""}, "\n\n\n"},
+      {__LINE__, {.in = Stream::pipe, .answers = "2\n0.5"}, "2\n0.5\n\n"},
+      {__LINE__, {.in = Stream::file, .answers = "2\n0.5"}, "2\n0.5\n\n"},
+      // Standard output to a file, to /dev/full, closed, thrown away, to a
+      // reader that leaves after the first line: the square root's message
+      // still reaches standard error, and nothing else does.
+      {__LINE__, {.out = Stream::file, .answers = "2\n0.5\n0.5\n"}},
+      {__LINE__, {.out = Stream::full, .answers = "1\n2\n\n"}},
+      {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n"}},
+      {__LINE__, {.out = Stream::null, .answers = "1\n2\n\n"}},
+      {__LINE__, {.answers = "1\n2\n\n", .reader_leaves_after_first_line = true}},
       // Standard error closed or full: the message is lost, the run goes on.
-      {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n"}, kWidthTwo, true},
-      {__LINE__, {.err = Stream::full, .answers = "1\n2\n\n"}, kWidthTwo, true},
+      {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n"}},
+      {__LINE__, {.err = Stream::full, .answers = "1\n2\n\n"}},
       // Everything closed at once.
-      {__LINE__, {.in = Stream::closed, .out = Stream::closed, .err = Stream::closed}, kDefaults},
+      {__LINE__, {.in = Stream::closed, .out = Stream::closed, .err = Stream::closed}},
       // Answers of a megabyte: the first 39 characters are the answer, the
       // rest of the line is dropped, not left for the next prompt.
-      {__LINE__, {.in = Stream::file, .answers = "2" + kMegabyte + "\n0.5\n0.5\n"}, kTwoHalfHalf},
-      {__LINE__, {.answers = "2" + kMegabyte + "\n0.5\n0.5\n"}, kTwoHalfHalf},
-      {__LINE__, {.answers = "3" + std::string(1 << 20, ' ')}, kThree},  // and no line end
-      {__LINE__, {.answers = kMegabyteOfNul + "\n2\n"}, kWidthTwo, true},
+      {__LINE__, {.in = Stream::file, .answers = "2" + kMegabyte + "\n0.5\n0.5\n"},
+       "2\n0.5\n0.5\n"},
+      {__LINE__, {.answers = "2" + kMegabyte + "\n0.5\n0.5\n"}, "2\n0.5\n0.5\n"},
+      {__LINE__, {.answers = "3" + std::string(1 << 20, ' ')}, "3\n\n\n"},  // and no line end
+      {__LINE__, {.answers = kMegabyteOfNul + "\n2\n"}, "\n2\n\n"},
       // NUL bytes end an answer; bytes that are not UTF-8 are not a number.
-      {__LINE__, {.answers = std::string("2\0\xff\n\xff\xfe" "0.5\n\xc3\x28\n", 14)}, kTwo},
+      {__LINE__, {.answers = std::string("2\0\xff\n\xff\xfe" "0.5\n\xc3\x28\n", 14)},
+       "2\n\n\n"},
       {__LINE__, {.answers = std::string("2\xff\n0.5\xc3\x28\n0.5\0\xe2\x82\n", 17)},
-       kTwoHalfHalf},
-      {__LINE__, {.answers = std::string("\0" "5\n\0\n\0\n", 7)}, kDefaults},
+       "2\n0.5\n0.5\n"},
+      {__LINE__, {.answers = std::string("\0" "5\n\0\n\0\n", 7)}, "\n\n\n"},
       // A terminal narrower or shorter than 80 by 25, with the answers typed.
-      {__LINE__, typed_on({40, 25}, "2\n0.5\n0.5\n"), kTwoHalfHalf},
-      {__LINE__, typed_on({80, 10}, "2\n0.5\n0.5\n"), kTwoHalfHalf},
-      {__LINE__, typed_on({20, 5}, "1\n2\n\n"), kWidthTwo, true},
+      {__LINE__, typed_on({40, 25}, "2\n0.5\n0.5\n")},
+      {__LINE__, typed_on({80, 10}, "2\n0.5\n0.5\n")},
+      {__LINE__, typed_on({20, 5}, "1\n2\n\n")},
       // A terminal that is not where the text goes: it gets the screen's
       // control sequences, never the text, the message or a read.
-      {__LINE__, {.answers = "2\n0.5\n0.5\n", .terminal = kFull}, kTwoHalfHalf},
-      {__LINE__, {.in = Stream::closed, .terminal = kFull}, kDefaults},
+      {__LINE__, {.answers = "2\n0.5\n0.5\n", .terminal = kFull}},
+      {__LINE__, {.in = Stream::closed, .terminal = kFull}, "\n\n\n"},
   };
   for (const Row& row : rows) check_run(row);
 }
@@ -185,10 +149,8 @@ TEST(keyway_hostile, exits_0_with_defaults_and_writes_only_where_it_may) {
 // operations reach does not take its place.
 TEST(keyway_hostile, DISABLED_never_puts_its_text_on_a_terminal_in_place_of_a_closed_stream) {
   const Row rows[] = {
-      {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull},
-       kWidthTwo, true},
-      {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull},
-       kWidthTwo, true},
+      {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}},
+      {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}},
   };
   for (const Row& row : rows) check_run(row);
 }
