@@ -98,6 +98,8 @@ void check_run(const Row& row) {
   }
 }
 
+// Every run is in a session of its own: unless a row gives it a terminal, it
+// has no controlling terminal at all.
 TEST(keyway_hostile, exits_0_and_writes_what_an_ordinary_run_writes) {
   const Row rows[] = {
       // Standard input closed, at its end from the start, ending mid-line:
