@@ -1,0 +1,219 @@
+// The library's fast core against the printf/strtod model: for every value of
+// every set, the decimals ndp finds and the text vpr makes, byte for byte,
+// for every real conversion letter at both widths, for letters with tails
+// and whole formats, and for integers.
+//
+// The sets are drawn from a seed that changes from run to run; a failure
+// prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <valueio/valueio.h>
+
+#include "printf_model.h"
+#include "stdio_capture.h"
+#include "value_sets.h"
+#include "value_text.h"
+
+#ifndef DIFFERENTIAL_DIVISOR
+#define DIFFERENTIAL_DIVISOR 1  // the sanitizer build runs a share of the values
+#endif
+
+namespace {
+
+constexpr std::size_t kValues = 1'000'000 / DIFFERENTIAL_DIVISOR;
+
+// Every real conversion letter, at each width.
+constexpr const char* kLetters64[] = {"lf", "lF", "le", "lE", "lg", "lG"};
+constexpr const char* kLetters32[] = {"f", "F", "e", "E", "g", "G"};
+
+// Letters with a tail, a dropped prefix or a newline, and whole formats;
+// one of them per value, in turn.
+constexpr const char* kMoreLetters64[] = {
+    "lf in", "lf feet", "lf\n", "\nlf", "Lf", "lge", "le in", "%10.2lf",
+    "%.3le", "%#.0lf", "%.12lg", "%+.4lE m", "%-9.1lf|", "100%% %.2lf%%"};
+constexpr const char* kMoreLetters32[] = {"f in", "hlf", "e\n", "g feet",
+                                          "%g", "%#.0f", "%8.3e", "%.1f%%"};
+
+std::uint64_t run_seed() {
+  static const std::uint64_t seed = [] {
+    if (const char* given = std::getenv("KEYWAY_DIFFERENTIAL_SEED")) {
+      return static_cast<std::uint64_t>(std::strtoull(given, nullptr, 0));
+    }
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+  }();
+  return seed;
+}
+
+std::string describe(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a (%.17g)", v, v);
+  return text;
+}
+
+std::string quoted(const char* letters) {
+  std::string out = "'";
+  for (const char* p = letters; *p != '\0'; ++p) out += *p == '\n' ? std::string("\\n") : std::string(1, *p);
+  return out + "'";
+}
+
+// Collects the differences of one test; shows the first few with the seed.
+class Differences {
+ public:
+  explicit Differences(std::uint64_t set_seed) : set_seed_(set_seed) {}
+  ~Differences() {
+    if (count_ > 0) {
+      ADD_FAILURE() << count_ << " difference(s); run seed " << run_seed()
+                    << " (KEYWAY_DIFFERENTIAL_SEED=" << run_seed() << " repeats it), set seed "
+                    << set_seed_;
+    }
+  }
+
+  template <class A, class B>
+  void compare(const A& fast, const B& model, const std::string& what) {
+    if (fast == model) return;
+    if (++count_ <= 10) {
+      ADD_FAILURE() << what << "\n  fast:  " << testing::PrintToString(fast)
+                    << "\n  model: " << testing::PrintToString(model);
+    }
+  }
+
+ private:
+  std::uint64_t set_seed_;
+  long count_ = 0;
+};
+
+template <class T>
+void check_real(Differences& differences, T value, const char* letters, bool with_ndp) {
+  const std::string what = describe(static_cast<double>(value)) + " with " + quoted(letters);
+  if (with_ndp) {
+    differences.compare(valueio::ndp(&value, letters), printf_model::ndp(&value, letters),
+                        "ndp of " + what);
+  }
+  differences.compare(valueio::detail::value_text(valueio::cf(letters), &value, letters),
+                      printf_model::value_text(&value, letters), "text of " + what);
+}
+
+template <class T, std::size_t N, std::size_t M>
+void check_reals(const std::vector<T>& values, std::uint64_t set_seed,
+                 const char* const (&letters)[N], const char* const (&more)[M]) {
+  Differences differences(set_seed);
+  std::size_t turn = 0;
+  for (const T v : values) {
+    for (const char* l : letters) check_real(differences, v, l, true);
+    check_real(differences, v, more[turn++ % M], false);
+  }
+}
+
+void check_doubles(const std::vector<double>& values, std::uint64_t set_seed) {
+  check_reals(values, set_seed, kLetters64, kMoreLetters64);
+}
+
+void check_floats(const std::vector<float>& values, std::uint64_t set_seed) {
+  check_reals(values, set_seed, kLetters32, kMoreLetters32);
+}
+
+std::uint64_t set_seed(int set) { return run_seed() + static_cast<std::uint64_t>(set); }
+
+TEST(fast_core, matches_the_model_on_typical_values) {
+  check_doubles(value_sets::typical(kValues * 3 / 10, set_seed(1)), set_seed(1));
+}
+
+TEST(fast_core, matches_the_model_on_arbitrary_values) {
+  check_doubles(value_sets::arbitrary(kValues / 5, set_seed(2)), set_seed(2));
+}
+
+TEST(fast_core, matches_the_model_on_values_at_the_tolerance) {
+  check_doubles(value_sets::at_the_tolerance(kValues / 5, set_seed(3)), set_seed(3));
+}
+
+TEST(fast_core, matches_the_model_on_edge_cases) {
+  check_doubles(value_sets::edge_cases(), 0);
+  check_floats(value_sets::edge_cases_32(), 0);
+}
+
+TEST(fast_core, matches_the_model_on_typical_and_arbitrary_32_bit_values) {
+  check_floats(value_sets::nearest_floats(value_sets::typical(kValues / 20, set_seed(4))),
+               set_seed(4));
+  check_floats(value_sets::nearest_floats(value_sets::arbitrary(kValues / 20, set_seed(5))),
+               set_seed(5));
+}
+
+TEST(fast_core, matches_the_model_on_32_bit_values_at_the_tolerance) {
+  check_floats(value_sets::at_the_tolerance_32(kValues / 10, set_seed(6)), set_seed(6));
+}
+
+TEST(fast_core, matches_the_model_on_integers) {
+  // Each integer stored at the width its letters name.
+  static constexpr const char* kIntegerLetters[] = {"d", "i", "u", "+d", "5u", "ld",
+                                                    "li", "lu", "%6ld", "hd", "hu"};
+  const std::uint64_t seed = set_seed(7);
+  Differences differences(seed);
+  for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {
+    for (const char* letters : kIntegerLetters) {
+      alignas(8) unsigned char stored[8] = {};
+      switch (valueio::cf(letters)) {
+        case valueio::VAL_BYTE: case valueio::VAL_UBYTE:
+          stored[0] = static_cast<unsigned char>(v);
+          break;
+        case valueio::VAL_INT: case valueio::VAL_UINT: {
+          const auto narrow = static_cast<std::uint16_t>(v);
+          std::memcpy(stored, &narrow, sizeof narrow);
+          break;
+        }
+        default:
+          std::memcpy(stored, &v, sizeof v);
+          break;
+      }
+      differences.compare(valueio::detail::value_text(valueio::cf(letters), stored, letters),
+                          printf_model::value_text(stored, letters),
+                          std::to_string(v) + " with " + quoted(letters));
+    }
+  }
+}
+
+// The bytes on standard output, label, newline and all, for a share of the
+// values: everything one batch of calls writes is compared at once.
+TEST(vpr, writes_the_bytes_the_model_writes) {
+  const std::uint64_t seed = set_seed(8);
+  Differences differences(seed);
+  std::vector<double> values = value_sets::typical(2000, seed);
+  for (const double v : value_sets::arbitrary(2000, seed)) values.push_back(v);
+  for (const double v : value_sets::edge_cases()) values.push_back(v);
+
+  struct Call {
+    const char* label;
+    double value;
+    const char* letters;
+  };
+  static constexpr const char* kLabels[] = {"", "Width", "x"};
+  std::vector<Call> calls;
+  std::size_t turn = 0;
+  for (const double v : values) {
+    for (const char* l : kLetters64) calls.push_back({kLabels[turn++ % 3], v, l});
+    calls.push_back({kLabels[turn % 3], v, kMoreLetters64[turn % std::size(kMoreLetters64)]});
+  }
+
+  std::string want;
+  for (const Call& c : calls) want += printf_model::vpr_output(c.label, &c.value, c.letters);
+  const std::string got = testing_io::capture_output([&] {
+    for (const Call& c : calls) valueio::vpr(c.label, &c.value, c.letters);
+  });
+  if (got == want) return;
+  // Find the first call that differs.
+  for (const Call& c : calls) {
+    const std::string one = testing_io::capture_output([&] { valueio::vpr(c.label, &c.value, c.letters); });
+    const std::string what = "vpr(" + quoted(c.label) + ", " + describe(c.value) + ", " + quoted(c.letters) + ")";
+    differences.compare(one, printf_model::vpr_output(c.label, &c.value, c.letters), what);
+    if (one != printf_model::vpr_output(c.label, &c.value, c.letters)) break;
+  }
+}
+
+}  // namespace
