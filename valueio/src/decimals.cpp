@@ -1,7 +1,39 @@
 // ndp: the least number of decimals at which a real reads back within the
 // tolerance.
+//
+// Formatting a real at each precision in turn and reading every text back
+// costs ten formatter calls for a value like 1/3. Instead the value's
+// shortest decimal S is taken once, and each precision is judged from it:
+//
+// - The text at precision i is the value x rounded to a grid of 10^-i (for
+//   "f") or to i + 1 significant digits (for "e"); "g" at precision i is "e"
+//   at max(i, 1) - 1 in value. Rounding S to that grid gives a number whose
+//   distance E from S differs from the text's distance from x by at most
+//   |x - S|, half a unit of the value's width: no grid midpoint lies between
+//   x and S, or S would not be the shortest.
+// - Reading the text back and subtracting adds at most about one more unit
+//   of the width. With delta the sum of these, E + delta below the
+//   tolerance passes and E - delta at or above it fails.
+// - Where S needs no rounding at all (the precision shows every digit of S),
+//   the text lies at least as near x as S does, so it reads back to x itself
+//   whenever the reals around x lie evenly spaced; x then passes.
+// - Where the reals of the width lie at least the tolerance apart, a text
+//   with fewer digits than S reads back to another real (S is the shortest
+//   that does not), and misses by at least that spacing.
+//
+// Only a precision that none of these settles, a text that misses by the
+// tolerance within delta, or one whose rounding is an exact tie, is tried
+// for real: from S's rounded digits when they are the text's, else by
+// formatting the value.
+//
+// A 32-bit value is read back at 64 bits and then rounded to 32. The two
+// roundings act as one for a text of at most eight decimals (any such text is
+// either a midpoint of the 32-bit grid or further from one than half a 64-bit
+// unit); other texts of a 32-bit value are tried from their digits.
 #include "decimals.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -10,15 +42,169 @@
 
 namespace valueio {
 namespace detail {
+namespace {
+
+constexpr std::uint64_t kPowersOfTen[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+    1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
+
+// Covers the rounding of E's own computation and of the sums below.
+constexpr double kSlack = 1e-20;
+
+bool within_tolerance(double v, bool is_float, double back) {
+  const double difference =
+      is_float ? v - static_cast<double>(nearest_float(back)) : v - back;
+  return std::fabs(difference) < kTolerance;
+}
+
+// One trial: the value formatted at the precision and read back.
+bool trial_passes(double v, bool is_float, char letter, int precision) {
+  char text[kRealTextCapacity];
+  const std::size_t length = format_real(text, v, letter, precision);
+  return within_tolerance(v, is_float, read_back({text, length}));
+}
+
+// A trial whose text is known to be the rounded decimal r: only the reading.
+bool rounded_passes(const Shortest& s, const Rounded& r) {
+  char text[48];
+  std::size_t n = 0;
+  if (s.negative) text[n++] = '-';
+  if (r.count == 0) {
+    text[n++] = '0';
+  } else {
+    std::memcpy(text + n, r.digits, static_cast<std::size_t>(r.count));
+    n += static_cast<std::size_t>(r.count);
+    text[n++] = 'e';
+    n = static_cast<std::size_t>(
+        std::to_chars(text + n, text + sizeof text, r.point - r.count).ptr - text);
+  }
+  return within_tolerance(s.value, s.is_float, read_back({text, n}));
+}
+
+bool is_integral(double v) {
+  const double magnitude = std::fabs(v);
+  return magnitude >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude;
+}
+
+// Judges each precision of one value from its shortest decimal.
+class Judge {
+ public:
+  Judge(const Shortest& s, bool fixed)
+      : s_(s),
+        fixed_(fixed),
+        spacing_(spacing_of(s)),
+        magnitude_(std::fabs(s.value)),
+        delta_(s.is_float ? (magnitude_ + 1e-8) * 0x1p-22 + 1e-44
+                          : (magnitude_ + 1e-8) * 0x1p-50),
+        // The unit of S's last digit, or a lower bound of it past 10^22.
+        unit_(power_of_ten(std::min(s.point - s.count, 22))),
+        spread_(spacing_.below >= kTolerance),
+        tail_(s.significand),
+        tail_digits_(s.count) {}
+
+  // Digits of S after the decimal point (fixed) or after its first digit.
+  int shown_digits() const { return fixed_ ? s_.count - s_.point : s_.count - 1; }
+
+  // Whether every precision below shown_digits() fails and shown_digits()
+  // itself passes, as it does for most values met in practice.
+  bool settled_by_its_digits() const {
+    return delta_ + kSlack < kTolerance && unit_ - delta_ - kSlack >= kTolerance;
+  }
+
+  // Precisions must be asked in increasing order.
+  bool passes(int precision) {
+    const int dropped = shown_digits() - precision;
+    if (dropped <= 0) {
+      if (delta_ + kSlack < kTolerance) return true;
+      if (spacing_.symmetric && single_rounding(precision)) return true;
+      if (dropped == 0 && spacing_.symmetric) return rounded_passes(s_, round_to(s_, s_.count));
+      return trial(precision);
+    }
+
+    const double miss = static_cast<double>(distance_to_grid(dropped)) * unit_;
+    if (miss + delta_ + kSlack < kTolerance) return true;
+    if (miss - delta_ - kSlack >= kTolerance) return false;
+    if (spread_ && (single_rounding(precision) ||
+                    miss > spacing_.above + magnitude_ * 0x1p-51 + kSlack)) {
+      return false;
+    }
+    const Rounded r = round_to(s_, s_.count - dropped);
+    return r.tie ? trial(precision) : rounded_passes(s_, r);
+  }
+
+ private:
+  // Whether reading the text back rounds it once, as the claims above need.
+  bool single_rounding(int precision) const {
+    return !s_.is_float || (fixed_ && precision <= 8);
+  }
+
+  bool trial(int precision) const {
+    return trial_passes(s_.value, s_.is_float, fixed_ ? 'f' : 'e', precision);
+  }
+
+  // |S - S rounded to the grid|, in units of S's last digit, with the last
+  // `dropped` digits of S rounded off.
+  std::uint64_t distance_to_grid(int dropped) {
+    const std::uint64_t n = s_.significand;
+    if (dropped > s_.count) return n;
+    if (dropped == s_.count) return std::min(n, kPowersOfTen[dropped] - n);
+    while (tail_digits_ > dropped) {
+      --tail_digits_;
+      tail_ -= static_cast<std::uint64_t>(s_.digits[s_.count - 1 - tail_digits_] - '0') *
+               kPowersOfTen[tail_digits_];
+    }
+    return std::min(tail_, kPowersOfTen[dropped] - tail_);
+  }
+
+  const Shortest& s_;
+  bool fixed_;
+  Spacing spacing_;
+  double magnitude_;
+  double delta_;
+  double unit_;
+  bool spread_;  // the reals of the width lie at least the tolerance apart
+  std::uint64_t tail_;  // the last tail_digits_ digits of S
+  int tail_digits_;
+};
+
+}  // namespace
+
+int decimals_needed(const Shortest& s, char letter) {
+  const double v = s.value;
+  if (!std::isfinite(v)) return kMaxDecimals + 1;
+  // A text misses by less than |v| (its digits are 0, or v rounded to one
+  // significant digit or more).
+  if (std::fabs(v) < kTolerance) return 0;
+
+  const bool fixed = letter != 'e' && letter != 'E' && letter != 'g' && letter != 'G';
+  const bool general = letter == 'g' || letter == 'G';
+  if (fixed && is_integral(v)) return 0;  // its text is its exact value
+
+  Judge judge(s, fixed);
+  // "g" at precision i is "e" at max(i, 1) - 1.
+  const auto answer = [general](int precision) {
+    return general && precision > 0 ? precision + 1 : precision;
+  };
+  const int last = general ? kMaxDecimals - 1 : kMaxDecimals;
+  if (judge.settled_by_its_digits()) {
+    const int shown = std::max(judge.shown_digits(), 0);
+    return shown <= last ? answer(shown) : kMaxDecimals + 1;
+  }
+  for (int precision = 0; precision <= last; ++precision) {
+    if (judge.passes(precision)) return answer(precision);
+  }
+  return kMaxDecimals + 1;
+}
 
 int decimals_needed(double v, bool is_float, char letter) {
-  char text[kRealTextCapacity];
+  return decimals_needed(shortest(v, is_float), letter);
+}
+
+int decimals_needed_by_trials(double v, bool is_float, char letter) {
   for (int precision = 0; precision <= kMaxDecimals; ++precision) {
-    const std::size_t length = format_real(text, v, letter, precision);
-    const double back = read_back({text, length});
-    const double difference =
-        is_float ? v - static_cast<double>(nearest_float(back)) : v - back;
-    if (std::fabs(difference) < kTolerance) return precision;
+    if (trial_passes(v, is_float, letter, precision)) return precision;
   }
   return kMaxDecimals + 1;
 }

@@ -3,6 +3,8 @@
 #ifndef VALUEIO_SRC_DECIMALS_H
 #define VALUEIO_SRC_DECIMALS_H
 
+#include "shortest.h"
+
 namespace valueio::detail {
 
 // The absolute tolerance: the double nearest to 10^-9.
@@ -12,10 +14,19 @@ inline constexpr double kTolerance = 1e-9;
 inline constexpr int kMaxDecimals = 9;
 
 // The least precision from 0 to kMaxDecimals at which v, formatted with
-// letter, reads back closer to v than kTolerance; kMaxDecimals + 1 when none
-// does. For a 32-bit value, pass it widened with is_float set: the read-back
-// is then rounded to 32 bits before it is compared.
+// letter as printf does, reads back as strtod does closer to v than
+// kTolerance; kMaxDecimals + 1 when none does. For a 32-bit value, pass it
+// widened with is_float set: the read-back is then rounded to 32 bits before
+// it is compared.
 int decimals_needed(double v, bool is_float, char letter);
+
+// The same for a value whose shortest decimal is already at hand. The answer
+// comes from those digits where they decide it beyond doubt, and from real
+// trials only where the text misses by about the tolerance.
+int decimals_needed(const Shortest& s, char letter);
+
+// The same, one trial per precision: format, read back, compare.
+int decimals_needed_by_trials(double v, bool is_float, char letter);
 
 }  // namespace valueio::detail
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace valueio::detail {
 namespace {
@@ -104,6 +105,68 @@ std::optional<ScannedReal<T>> scan_real(std::string_view text) {
   return ScannedReal<T>{value, false};
 }
 
+// Drops the zeros that end the decimals of text[first, last), and the point
+// when no decimal is left; a text without a point is left as it is.
+char* drop_trailing_zeros(char* first, char* last) {
+  char* point = std::find(first, last, '.');
+  if (point == last) return last;
+  while (last[-1] == '0') --last;
+  if (last - 1 == point) --last;
+  return last;
+}
+
+// The digits of the text that shows `shown` significant digits of the real
+// of s, when s tells them: S rounded off, or S itself when the text can lie
+// no nearer the value than S (the reals around it are evenly spaced, or S is
+// exact), or S with zeros after it when S is exact. nullopt otherwise.
+std::optional<Rounded> text_digits(const Shortest& s, int shown) {
+  const int dropped = s.count - shown;
+  if (dropped > 0) {
+    Rounded r = round_to(s, shown);
+    if (r.tie) return std::nullopt;
+    return r;
+  }
+  const Spacing spacing = spacing_of(s);
+  if (dropped == 0 ? spacing.symmetric : spacing.exact) return round_to(s, shown);
+  return std::nullopt;
+}
+
+char digit_at(const Rounded& r, int index) {
+  return index >= 0 && index < r.count ? r.digits[index] : '0';
+}
+
+// r in fixed notation with the given number of decimals.
+char* write_fixed(char* p, const Rounded& r, int decimals) {
+  if (r.count == 0 || r.point <= 0) {
+    *p++ = '0';
+  } else {
+    for (int i = 0; i < r.point; ++i) *p++ = digit_at(r, i);
+  }
+  if (decimals > 0) {
+    *p++ = '.';
+    for (int i = 0; i < decimals; ++i) *p++ = digit_at(r, r.point + i);
+  }
+  return p;
+}
+
+// r as one digit, the point and `decimals` more, then the exponent of at
+// least two digits; without trailing zeros after the point when trim is set.
+char* write_scientific(char* p, const Rounded& r, int decimals, bool upper, bool trim) {
+  *p++ = digit_at(r, 0);
+  if (decimals > 0) {
+    char* const point = p;
+    *p++ = '.';
+    for (int i = 1; i <= decimals; ++i) *p++ = digit_at(r, i);
+    if (trim) p = drop_trailing_zeros(point, p);
+  }
+  *p++ = upper ? 'E' : 'e';
+  int exponent = r.point - 1;
+  *p++ = exponent < 0 ? '-' : '+';
+  if (exponent < 0) exponent = -exponent;
+  if (exponent < 10) *p++ = '0';
+  return std::to_chars(p, p + 4, exponent).ptr;
+}
+
 }  // namespace
 
 std::size_t format_real(char* out, double v, char letter, int precision) {
@@ -117,6 +180,41 @@ std::size_t format_real(char* out, double v, char letter, int precision) {
     });
   }
   return length;
+}
+
+std::size_t format_shortest(char* out, const Shortest& s, char letter, int precision) {
+  if (!s.has_digits) return format_real(out, s.value, letter, precision);
+  precision = std::clamp(precision, 0, kMaxRealPrecision);
+  const bool upper = is_upper_letter(letter);
+  const bool general = letter == 'g' || letter == 'G';
+  const bool scientific = letter == 'e' || letter == 'E';
+
+  // Significant digits the text shows: for "g", the precision (at least
+  // one); for "e", one more than the precision; for "f", the integer digits
+  // and the decimals.
+  const int shown = general ? std::max(precision, 1)
+                    : scientific ? precision + 1
+                                 : s.point + precision;
+  const auto r = text_digits(s, shown);
+  if (!r) return format_real(out, s.value, letter, precision);
+
+  char* p = out;
+  if (s.negative) *p++ = '-';
+  if (general) {
+    // Fixed notation when the exponent lies from -4 to one below the
+    // precision, then without trailing zeros.
+    const int exponent = r->point - 1;
+    if (exponent >= -4 && exponent < shown) {
+      p = drop_trailing_zeros(p, write_fixed(p, *r, shown - 1 - exponent));
+    } else {
+      p = write_scientific(p, *r, shown - 1, upper, true);
+    }
+  } else if (scientific) {
+    p = write_scientific(p, *r, precision, upper, false);
+  } else {
+    p = write_fixed(p, *r, precision);
+  }
+  return static_cast<std::size_t>(p - out);
 }
 
 std::optional<ScannedReal<double>> scan_double(std::string_view text) {

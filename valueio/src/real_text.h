@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shortest.h"
+
 namespace valueio::detail {
 
 // The largest precision that format_real accepts, and room for any text it
@@ -20,6 +22,11 @@ inline constexpr std::size_t kRealTextCapacity = 1 + 309 + 1 + kMaxRealPrecision
 // 'f') into out, which holds kRealTextCapacity characters. Returns the length;
 // nothing is terminated.
 std::size_t format_real(char* out, double v, char letter, int precision);
+
+// The same text for the real of s, written from its shortest digits when
+// they are the text's digits (rounded off, or all shown and the text cannot
+// lie nearer the value), else by format_real.
+std::size_t format_shortest(char* out, const Shortest& s, char letter, int precision);
 
 // What a decimal scan of text yields: the value, and whether the number's
 // magnitude lay beyond the type's range (the value is then an infinity).

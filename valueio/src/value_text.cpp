@@ -50,9 +50,10 @@ double at_width(double v, bool is_float) {
   return is_float ? static_cast<double>(nearest_float(v)) : v;
 }
 
-void append_real_text(std::string& out, double v, char letter, int precision) {
+// The real of s with the decimals it needs for letter.
+void append_needed(std::string& out, const Shortest& s, char letter) {
   char text[kRealTextCapacity];
-  out.append(text, format_real(text, v, letter, precision));
+  out.append(text, format_shortest(text, s, letter, decimals_needed(s, letter)));
 }
 
 // Characters and integers: "%" and the letters, or the letters themselves
@@ -89,7 +90,7 @@ std::optional<std::string> real(std::int8_t kind, const void* value,
     // tail; whatever stood before the letter is dropped.
     const char* letter = find_real_letter(letters);
     tail = letter + 1;
-    append_real_text(text, v, *letter, decimals_needed(v, is_float, *letter));
+    append_needed(text, shortest(v, is_float), *letter);
     text += tail;
   } else {
     const auto c = parse_format(letters);
@@ -134,7 +135,7 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
   }
 
   std::string text;
-  append_real_text(text, mantissa, 'f', decimals_needed(mantissa, is_float, 'f'));
+  append_needed(text, shortest(mantissa, is_float), 'f');
   text += " E";
   char digits[8];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);

@@ -1,0 +1,136 @@
+// Shortest decimals, their rounding, and the spacing of reals around a value.
+#include "shortest.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace valueio::detail {
+namespace {
+
+// 5^0 to 5^27, the powers of five below 2^64.
+constexpr std::uint64_t kPowersOfFive[] = {
+    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull,
+    1953125ull, 9765625ull, 48828125ull, 244140625ull, 1220703125ull,
+    6103515625ull, 30517578125ull, 152587890625ull, 762939453125ull,
+    3814697265625ull, 19073486328125ull, 95367431640625ull,
+    476837158203125ull, 2384185791015625ull, 11920928955078125ull,
+    59604644775390625ull, 298023223876953125ull, 1490116119384765625ull,
+    7450580596923828125ull};
+
+constexpr double kPowersOfTen[] = {
+    1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
+    1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+    1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
+    1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+
+// Reads the text of to_chars in scientific notation, "d[.ddd]e±xx", into s.
+void read_scientific(const char* first, const char* last, Shortest& s) {
+  const char* p = first;
+  if (*p == '-') ++p;
+  s.count = 0;
+  s.significand = 0;
+  for (; p != last && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    s.digits[s.count++] = *p;
+    s.significand = s.significand * 10 + static_cast<std::uint64_t>(*p - '0');
+  }
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), last, exponent);
+  s.point = exponent + 1;
+}
+
+// Whether |v| = 2^k is the decimal significand × 10^(point - count).
+bool power_of_two_is(const Shortest& s, int k) {
+  const int q = s.point - s.count;
+  if (q >= 0) return q == 0 && k >= 0 && k < 64 && s.significand == (1ull << k);
+  const int fives = -q;
+  const int twos = k - q;  // 2^k × 10^-q = 2^(k - q) × 5^-q
+  if (fives >= 28 || twos < 0 || twos >= 64) return false;
+  const std::uint64_t five = kPowersOfFive[fives];
+  return s.significand % five == 0 && s.significand / five == (1ull << twos);
+}
+
+template <class T, class Bits>
+Spacing spacing_at_width(const Shortest& s) {
+  const T magnitude = static_cast<T>(std::fabs(s.value));
+  const Bits bits = std::bit_cast<Bits>(magnitude);
+  Spacing spacing{};
+  spacing.below = static_cast<double>(magnitude - std::bit_cast<T>(static_cast<Bits>(bits - 1)));
+  spacing.above = static_cast<double>(std::bit_cast<T>(static_cast<Bits>(bits + 1)) - magnitude);
+
+  // An integer below the width's 2^digits is its own shortest decimal: the
+  // reals around it lie at most half a unit away.
+  constexpr T kExactIntegers = static_cast<T>(std::uint64_t{1} << std::numeric_limits<T>::digits);
+  bool exact = magnitude < kExactIntegers && std::trunc(magnitude) == magnitude;
+  if (!exact && spacing.below != spacing.above) {
+    int k = 0;
+    std::frexp(s.value, &k);
+    exact = power_of_two_is(s, k - 1);
+  }
+  spacing.exact = exact;
+  spacing.symmetric = exact || spacing.below == spacing.above;
+  return spacing;
+}
+
+}  // namespace
+
+Shortest shortest(double value, bool is_float) {
+  Shortest s{};
+  s.value = value;
+  s.is_float = is_float;
+  s.negative = std::signbit(value);
+  s.has_digits = std::isfinite(value) && value != 0.0;
+  if (!s.has_digits) return s;
+
+  char text[32];
+  const auto result = is_float
+      ? std::to_chars(text, text + sizeof text, static_cast<float>(value),
+                      std::chars_format::scientific)
+      : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  read_scientific(text, result.ptr, s);
+  return s;
+}
+
+Rounded round_to(const Shortest& s, int keep) {
+  Rounded r{};
+  r.point = s.point;
+  if (keep >= s.count) {
+    r.count = s.count;
+    std::memcpy(r.digits, s.digits, static_cast<std::size_t>(s.count));
+    return r;
+  }
+  if (keep < 0) return r;  // below half a unit: zero
+
+  // The first dropped digit decides; s has no trailing zero, so a "5" is
+  // more than half when any digit follows it.
+  const char first_dropped = s.digits[keep];
+  const bool more_follow = keep + 1 < s.count;
+  r.tie = first_dropped == '5' && !more_follow;
+  const bool up = first_dropped > '5' || (first_dropped == '5' && more_follow) || r.tie;
+  r.count = keep;
+  std::memcpy(r.digits, s.digits, static_cast<std::size_t>(keep));
+  if (!up) return r;
+  int i = keep - 1;
+  while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
+  if (i >= 0) {
+    ++r.digits[i];
+  } else {  // 99.5 to 100: one digit, one place higher
+    r.digits[0] = '1';
+    r.count = keep == 0 ? 1 : keep;
+    ++r.point;
+  }
+  return r;
+}
+
+Spacing spacing_of(const Shortest& s) {
+  return s.is_float ? spacing_at_width<float, std::uint32_t>(s)
+                    : spacing_at_width<double, std::uint64_t>(s);
+}
+
+double power_of_ten(int k) { return kPowersOfTen[k + 26]; }
+
+}  // namespace valueio::detail

@@ -1,0 +1,61 @@
+// A real's shortest decimal: the fewest significant digits that read back to
+// the very same real at its own width, taken once per value. The decimals a
+// real needs and the text it prints with are both worked out from these
+// digits by integer arithmetic, where that is exact.
+#ifndef VALUEIO_SRC_SHORTEST_H
+#define VALUEIO_SRC_SHORTEST_H
+
+#include <cstdint>
+
+namespace valueio::detail {
+
+// A real at its width (a 32-bit value widened to 64 bits, with is_float set)
+// and, when it is finite and not zero, its shortest decimal:
+// |value| = 0.d1 d2 ... d_count × 10^point, with d1 and d_count not zero.
+// Of several shortest decimals it is the one nearest the value.
+struct Shortest {
+  double value;
+  bool is_float;
+  bool has_digits;  // value is finite and not zero
+  bool negative;
+  int count;        // 1 to 17 significant digits
+  int point;        // the power of ten just above the first digit
+  std::uint64_t significand;  // d1 ... d_count as an integer
+  char digits[24];
+};
+
+Shortest shortest(double value, bool is_float);
+
+// A decimal rounded from a shortest one: digits[0, count) × 10^(point -
+// count) scaled as above; count 0 is a zero. tie is set when the dropped
+// digits were exactly half a unit, which rounds the way only the real's
+// exact value can tell.
+struct Rounded {
+  int count;
+  int point;
+  bool tie;
+  char digits[24];
+};
+
+// Keeps the first keep significant digits of s, rounding half a unit up;
+// keep may be zero or negative (a number rounded above its first digit) or
+// beyond count (nothing is dropped).
+Rounded round_to(const Shortest& s, int keep);
+
+// Facts about the real behind s that decide which short-cuts are exact.
+struct Spacing {
+  double below;     // the distance to the next real of the width toward zero
+  double above;     // and away from zero
+  bool exact;       // the shortest decimal is the value itself
+  bool symmetric;   // below == above, or exact: then every decimal nearer the
+                    // value than the shortest one reads back to the value
+};
+
+Spacing spacing_of(const Shortest& s);
+
+// 10^k as the double nearest to it, for -26 <= k <= 22.
+double power_of_ten(int k);
+
+}  // namespace valueio::detail
+
+#endif  // VALUEIO_SRC_SHORTEST_H
