@@ -22,9 +22,14 @@ def value_bytes(kind, v):
     return struct.pack(formats[kind], v).ljust(8, b"\0")
 
 
-def print_seed(kind, v, letters, label="", text=""):
+def print_seed(kind, v, letters, label="", text="", decimal=""):
     return (value_bytes(kind, v) + letters.encode() + b"\0" + label.encode() +
-            b"\0" + text.encode())
+            b"\0" + text.encode() + b"\0" + decimal.encode())
+
+
+def decimal_seed(decimal, letters):
+    """A real given as a decimal, for both real kinds."""
+    return print_seed("double", 0, letters, decimal=decimal)
 
 
 def prompt_seed(calls, stdin, text="steel", run=None):
@@ -128,6 +133,16 @@ PRINT = {
     "fault-float-max-e": print_seed("float", 3.4028234663852886e38, "e"),
     "fault-tail-digits": print_seed("double", 2, "lf 12345"),
     "fault-tail-point": print_seed("double", 1234567, "lfabc.x"),
+    # Reals as decimals, at the tolerance and at ties, where a text misses
+    # by about the tolerance or rounds either way.
+    **{f"decimal-{i:02d}": decimal_seed(decimal, letters) for i, (decimal, letters) in enumerate([
+        ("0.1234567895", "lf"), ("0.0000000005", "lf"), ("0.0000000015", "lf"),
+        ("2.5e-10", "le"), ("1.0000000005", "lf"), ("9.9999999995", "lf"),
+        ("999.9999999995", "le"), ("999999.9999996", "le"), ("0.5", "lf"),
+        ("2.5", "lg"), ("0.125", "le"), ("8388608.5", "lf"), ("16777217", "f"),
+        ("0.30000000000000004", "lf"), ("1e-9", "lg"), ("123456789.123", "lg"),
+        ("3.4028235e38", "e"), ("1.7976931348623157e308", "le"),
+        ("4.9406564584124654e-324", "lE"), ("1e-45", "g"), ("-0.0000000005", "lf")])},
 }
 
 KEYWAY = [("Shaft diameter", "lf", 1.0, "in"), ("Key width", "lf", 0.25, "in"),

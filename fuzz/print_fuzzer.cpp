@@ -7,8 +7,10 @@
 // after a digit.
 //
 // Input: eight value bytes (each kind reads the first 1, 2, 4 or 8 of them),
-// then the conversion letters, the label and the text of a VAL_STRING value,
-// separated by NUL bytes.
+// then the conversion letters, the label, the text of a VAL_STRING value and
+// a decimal, separated by NUL bytes. A decimal, when one begins that field,
+// is the value of the two real kinds instead of the bytes: mutated digits
+// find ties and values at the tolerance far sooner than mutated bits.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -29,22 +31,39 @@ using fuzz::check;
 using model::has;
 
 struct Input {
-  alignas(8) unsigned char value[8];
+  alignas(8) unsigned char value[8];   // the integer kinds' value
+  alignas(8) unsigned char real32[4];  // VAL_FLOAT's
+  alignas(8) unsigned char real64[8];  // VAL_DOUBLE's, and what ndp reads for others
   std::string letters;
   std::string label;
   std::string text;
+
+  const unsigned char* bytes_for(int kind) const {
+    return kind == valueio::VAL_FLOAT ? real32 : kind == valueio::VAL_DOUBLE ? real64 : value;
+  }
+  bool same_bytes(const Input& other) const {
+    return std::memcmp(value, other.value, sizeof value) == 0 &&
+           std::memcmp(real32, other.real32, sizeof real32) == 0 &&
+           std::memcmp(real64, other.real64, sizeof real64) == 0;
+  }
 };
 
 template <class T>
-T value_as(const Input& in) {
+T value_as(const unsigned char* bytes) {
   T v;
-  std::memcpy(&v, in.value, sizeof v);
+  std::memcpy(&v, bytes, sizeof v);
   return v;
 }
 
-// The real behind the value bytes, at the width of the kind, widened.
+template <class T>
+T value_as(const Input& in) {
+  return value_as<T>(in.value);
+}
+
+// The real of the kind's width, widened.
 double real_of(const Input& in, bool is_float) {
-  return is_float ? static_cast<double>(value_as<float>(in)) : value_as<double>(in);
+  return is_float ? static_cast<double>(value_as<float>(in.real32))
+                  : value_as<double>(in.real64);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -70,14 +89,14 @@ void check_decimals(const Input& in) {
   const char letter = model::real_letter(in.letters);
   if (letter == '\0') return;  // ndp needs a real letter to build its formats
   const bool is_float = model::classify(in.letters) == valueio::VAL_FLOAT;
-  Input untouched = in;
+  const Input untouched = in;
+  const void* value = in.bytes_for(is_float ? valueio::VAL_FLOAT : valueio::VAL_DOUBLE);
   int n = 0;
   const std::string out =
-      fuzz::output_of([&] { n = valueio::ndp(untouched.value, in.letters.c_str()); });
+      fuzz::output_of([&] { n = valueio::ndp(value, in.letters.c_str()); });
   check(out.empty(), "ndp writes nothing for letters that name a kind");
   check(n >= 0 && n <= 10, "ndp returns 0 to 10");
-  check(std::memcmp(untouched.value, in.value, sizeof in.value) == 0,
-        "ndp leaves the value alone");
+  check(in.same_bytes(untouched), "ndp leaves the value alone");
   const double v = real_of(in, is_float);
   if (!std::isnan(v)) {
     check(n == model::decimals(v, is_float, letter),
@@ -179,13 +198,13 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
 // vpr with the letters and label of in; returns the value's text.
 std::string check_print(const Input& in) {
   const int kind = model::classify(in.letters);
-  Input untouched = in;
+  const Input untouched = in;
   const void* value = kind == valueio::VAL_STRING ? static_cast<const void*>(in.text.c_str())
-                                                  : static_cast<const void*>(untouched.value);
+                                                  : static_cast<const void*>(in.bytes_for(kind));
   int result = 0;
   const std::string out = fuzz::output_of(
       [&] { result = valueio::vpr(in.label.c_str(), value, in.letters.c_str()); });
-  check(std::memcmp(untouched.value, in.value, sizeof in.value) == 0, "vpr leaves the value alone");
+  check(in.same_bytes(untouched), "vpr leaves the value alone");
   if (kind < 0) {
     check(out == "cf ERROR\nvpr ERROR\n" && result == 0,
           "letters that name no kind print \"cf ERROR\" and \"vpr ERROR\" only");
@@ -245,12 +264,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.letters = reader.text();
   in.label = reader.text();
   in.text = reader.text();
+  const std::string decimal = reader.text();
+  std::memcpy(in.real32, in.value, sizeof in.real32);
+  std::memcpy(in.real64, in.value, sizeof in.real64);
+  if (const auto d = model::scan_double(decimal)) std::memcpy(in.real64, &*d, sizeof *d);
+  if (const auto f = model::scan_float(decimal)) std::memcpy(in.real32, &*f, sizeof *f);
 
   fuzz::forget_description();
   fuzz::describe("value bytes", {reinterpret_cast<const char*>(in.value), sizeof in.value});
   fuzz::describe("letters", in.letters);
   fuzz::describe("label", in.label);
   fuzz::describe("text", in.text);
+  fuzz::describe("decimal", decimal);
   check_classify(in.letters);
   check_decimals(in);
   check_print(in);
