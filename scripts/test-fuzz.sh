@@ -41,23 +41,26 @@ else
 fi
 mkdir -p "$build_dir/findings" "$build_dir/logs"
 
-# Runs one target for $seconds; its log says how it went.
+# Runs one target for $seconds; its log and exit status say how it went.
 run_target() {
   local name=$1
   local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096
                  -print_final_stats=1 -artifact_prefix="$build_dir/findings/$name-")
-  ((jobs > 1)) && options+=(-fork="$jobs" -ignore_crashes=0)
+  if ((jobs > 1)); then options+=(-fork="$jobs" -ignore_crashes=0); fi
   mkdir -p "$build_dir/corpus/$name"
+  local status=0
   "$build_dir/fuzz/fuzz_$name" "${options[@]}" "$build_dir/corpus/$name" \
-    "fuzz/corpus/$name" </dev/null >"$build_dir/logs/$name.log" 2>&1
+    "fuzz/corpus/$name" </dev/null >"$build_dir/logs/$name.log" 2>&1 || status=$?
+  echo "$status" >"$build_dir/logs/$name.status"
 }
 
-# The number of inputs run, from the log's final statistics.
+# The number of inputs run, from the log's final statistics, or from the
+# last progress line of a run with worker processes.
 executions() {
   local log=$1
   local n
   n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  [[ -n $n ]] || n=$(sed -n 's/^#\([0-9]*\).*DONE.*/\1/p' "$log" | tail -1)
+  [[ -n $n ]] || n=$(sed -n 's/^#\([0-9]*\): cov.*/\1/p' "$log" | tail -1)
   echo "${n:-?}"
 }
 
@@ -74,17 +77,13 @@ for pid in "${pids[@]}"; do wait "$pid" || true; done
 failed=0
 for name in "${targets[@]}"; do
   log=$build_dir/logs/$name.log
-  if grep -q -e '^==[0-9]*==ERROR' -e 'broken property' -e '^SUMMARY: ' \
-       -e 'Test unit written' "$log"; then
+  if [[ $(cat "$build_dir/logs/$name.status") == 0 ]]; then
+    echo "fuzz_$name: $(executions "$log") inputs in ${seconds} s, no finding"
+  else
     failed=1
     echo "fuzz_$name: FINDING ($log)"
-    grep -A 40 -m 1 -e 'broken property' -e '^==[0-9]*==ERROR' "$log" | head -60
-  elif ! grep -q '^Done [0-9]* runs' "$log" && ! grep -q 'DONE' "$log"; then
-    failed=1
-    echo "fuzz_$name: did not finish ($log)"
-    tail -20 "$log"
-  else
-    echo "fuzz_$name: $(executions "$log") inputs in ${seconds} s, no finding"
+    grep -A 40 -m 1 -e 'broken property' -e '^==[0-9]*==ERROR' "$log" | head -60 \
+      || tail -20 "$log"
   fi
 done
 exit "$failed"
