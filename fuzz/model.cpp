@@ -24,21 +24,6 @@ std::size_t skip_digits(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-int classify(std::string_view letters) {
-  const auto has_any = [&](std::string_view set) {
-    return letters.find_first_of(set) != std::string_view::npos;
-  };
-  if (has_any("c")) return 0;
-  if (has_any("s")) return 1;
-  int kind = -1;
-  if (has_any("di")) kind = 4;
-  if (has_any("u")) kind = 5;
-  if (has_any("eEfFgG")) kind = 8;
-  if (has_any("h")) kind -= 2;
-  if (has_any("lL")) kind += kind == 8 ? 1 : 2;
-  return kind;
-}
-
 char real_letter(std::string_view letters) {
   const std::size_t at = letters.find_first_of("eEfFgG");
   return at == std::string_view::npos ? '\0' : letters[at];
@@ -112,15 +97,6 @@ float to_float(double v) {
   // infinity.
   if (std::fabs(v) >= 0x1.ffffffp127) return std::signbit(v) ? -INFINITY : INFINITY;
   return static_cast<float>(v);
-}
-
-int decimals(double v, bool is_float, char letter) {
-  for (int precision = 0; precision <= 9; ++precision) {
-    const double back = scan_double(printf_real(v, letter, precision)).value_or(0.0);
-    const double difference = is_float ? v - static_cast<double>(to_float(back)) : v - back;
-    if (std::fabs(difference) < kTolerance) return precision;
-  }
-  return 10;
 }
 
 std::string without_commas(std::string_view text) {

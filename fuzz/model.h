@@ -1,7 +1,8 @@
 // Simple reference models of what the library promises, written for
-// clarity rather than speed, for the fuzz targets to compare against: the
-// classification of conversion letters, printf's text of a real, the decimal
-// scan of an answer, the decimals a real needs, and the line an answer is.
+// clarity rather than speed, for the fuzz targets to compare against:
+// printf's text of a real, the decimal scan of an answer, and the line an
+// answer is. The kinds, decimals and texts of values come from the printf
+// model of the tests (tests/model).
 #ifndef FUZZ_MODEL_H
 #define FUZZ_MODEL_H
 
@@ -17,11 +18,6 @@ inline constexpr double kTolerance = 1e-9;
 
 // The longest answer; the rest of its line is dropped.
 inline constexpr std::size_t kMaxAnswer = 39;
-
-// The value kind of the letters, as the classification rules give it: "c",
-// then "s", then "d"/"i", "u" and a real letter (the later wins), "h" minus
-// two, "l"/"L" plus one for a plain real and plus two for anything else.
-int classify(std::string_view letters);
 
 // The first real letter ("eEfFgG") of letters, or 0 when there is none.
 char real_letter(std::string_view letters);
@@ -49,10 +45,6 @@ std::optional<std::uint64_t> scan_integer(std::string_view text);
 
 // The 32-bit real nearest to v, ties to even; an infinity beyond the range.
 float to_float(double v);
-
-// The least precision from 0 to 9 at which v's text with letter reads back
-// within kTolerance (after rounding to 32 bits when is_float), else 10.
-int decimals(double v, bool is_float, char letter);
 
 // The text without its commas.
 std::string without_commas(std::string_view text);

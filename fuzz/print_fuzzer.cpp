@@ -1,10 +1,10 @@
 // Fuzzes cf, ndp and vpr with arbitrary conversion letters and arbitrary
 // value bytes of every kind: NaN payloads, infinities, subnormals, negative
 // zero and every integer. Besides surviving, every call must agree with the
-// reference models: cf with the classification rules, ndp with the least
-// precision that reads back within the tolerance, and vpr's text of a real
-// must read back within the tolerance of the value, with commas only ever
-// after a digit.
+// printf model of the tests: cf with its kind, ndp with its least precision
+// that reads back within the tolerance, vpr with its text of a real. And
+// that text must read back within the tolerance of the value, with commas
+// only ever after a digit.
 //
 // Input: eight value bytes (each kind reads the first 1, 2, 4 or 8 of them),
 // then the conversion letters, the label, the text of a VAL_STRING value and
@@ -23,6 +23,7 @@
 #include "check.h"
 #include "input_reader.h"
 #include "model.h"
+#include "printf_model.h"
 #include "stdio_redirect.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool all_digits(std::string_view text) {
 void check_classify(const std::string& letters) {
   int kind = 0;
   const std::string out = fuzz::output_of([&] { kind = valueio::cf(letters.c_str()); });
-  const int want = model::classify(letters);
+  const int want = printf_model::classify(letters.c_str());
   check(kind == want, "cf gives the kind of the classification rules");
   check(out == (want < 0 ? "cf ERROR\n" : ""),
         "cf writes the line \"cf ERROR\" for letters that name no kind, and nothing else");
@@ -88,7 +89,7 @@ void check_classify(const std::string& letters) {
 void check_decimals(const Input& in) {
   const char letter = model::real_letter(in.letters);
   if (letter == '\0') return;  // ndp needs a real letter to build its formats
-  const bool is_float = model::classify(in.letters) == valueio::VAL_FLOAT;
+  const bool is_float = printf_model::classify(in.letters.c_str()) == valueio::VAL_FLOAT;
   const Input untouched = in;
   const void* value = in.bytes_for(is_float ? valueio::VAL_FLOAT : valueio::VAL_DOUBLE);
   int n = 0;
@@ -99,7 +100,7 @@ void check_decimals(const Input& in) {
   check(in.same_bytes(untouched), "ndp leaves the value alone");
   const double v = real_of(in, is_float);
   if (!std::isnan(v)) {
-    check(n == model::decimals(v, is_float, letter),
+    check(n == printf_model::ndp(value, in.letters.c_str()),
           "ndp returns the least precision whose text reads back within the tolerance");
   }
 }
@@ -158,7 +159,8 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
   const std::size_t letter_at = in.letters.find_first_of("eEfFgG");
   const char letter = in.letters[letter_at];
   const std::string tail = in.letters.substr(letter_at + 1);
-  const int n = std::isnan(v) ? 0 : model::decimals(v, is_float, letter);
+  const void* value = in.bytes_for(is_float ? valueio::VAL_FLOAT : valueio::VAL_DOUBLE);
+  const int n = std::isnan(v) ? 0 : printf_model::ndp(value, in.letters.c_str());
   const std::string plain = model::printf_real(v, letter, n);
 
   std::string body(text);
@@ -166,6 +168,8 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
     check(body.ends_with('\n'), "a newline of the letters ends the value");
     body.pop_back();
   }
+  check(body == printf_model::value_text(value, in.letters.c_str()).value_or("(none)"),
+        "vpr's text of a real is the printf model's");
   const std::string bare = model::without_commas(body);
   const std::string bare_tail = model::without_commas(tail);
   check(bare.ends_with(bare_tail), "the tail of the letters follows the number");
@@ -182,7 +186,6 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
                           "the mantissa is grouped in threes");
     return;
   }
-  check(number == plain, "a real's text is printf's with the decimals it needs");
   if (std::isfinite(v) && tail_plain) {
     check(model::well_grouped(body.substr(0, body.size() - tail.size())),
           "a real's integer digits are grouped in threes");
@@ -197,7 +200,7 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
 
 // vpr with the letters and label of in; returns the value's text.
 std::string check_print(const Input& in) {
-  const int kind = model::classify(in.letters);
+  const int kind = printf_model::classify(in.letters.c_str());
   const Input untouched = in;
   const void* value = kind == valueio::VAL_STRING ? static_cast<const void*>(in.text.c_str())
                                                   : static_cast<const void*>(in.bytes_for(kind));

@@ -23,6 +23,7 @@
 #include "check.h"
 #include "input_reader.h"
 #include "model.h"
+#include "printf_model.h"
 #include "stdio_redirect.h"
 
 namespace {
@@ -128,7 +129,7 @@ struct Guarded {
 // One vin call; input is what the model has left of standard input, and
 // loses the line that the call must take.
 void check_call(const Call& call, const std::string& start_text, std::string_view& input) {
-  const int kind = model::classify(call.letters);
+  const int kind = printf_model::classify(call.letters.c_str());
   Guarded g;
   if (kind == valueio::VAL_STRING) std::memcpy(g.dest, start_text.c_str(), start_text.size() + 1);
   const Guarded at_start = g;
