@@ -14,11 +14,17 @@ namespace {
 
 // Where the sequences go, decided at the first screen operation and kept: -1
 // when there is no terminal. The descriptor of the controlling terminal stays
-// open for the rest of the run.
+// open for the rest of the run, above those of the standard streams: were it
+// to take the number of a closed one, the text or messages meant for that
+// stream would appear on the terminal.
 int display_fd() {
   static const int fd = [] {
     if (isatty(STDOUT_FILENO)) return STDOUT_FILENO;
-    return open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0 || tty > STDERR_FILENO) return tty;
+    const int above = fcntl(tty, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(tty);
+    return above;
   }();
   return fd;
 }

@@ -149,7 +149,7 @@ TEST(keyway_hostile, exits_0_and_writes_what_an_ordinary_run_writes) {
 
 // A closed standard stream stays closed: the terminal that the screen
 // operations reach does not take its place.
-TEST(keyway_hostile, DISABLED_never_puts_its_text_on_a_terminal_in_place_of_a_closed_stream) {
+TEST(keyway_hostile, never_puts_its_text_on_a_terminal_in_place_of_a_closed_stream) {
   const Row rows[] = {
       {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}},
       {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}},
