@@ -133,6 +133,7 @@ PRINT = {
     "fault-float-max-e": print_seed("float", 3.4028234663852886e38, "e"),
     "fault-tail-digits": print_seed("double", 2, "lf 12345"),
     "fault-tail-point": print_seed("double", 1234567, "lfabc.x"),
+    "tiny-negative": print_seed("double", float.fromhex("-0x1.9136a3049494ap-377"), "lf"),
     # Reals as decimals, at the tolerance and at ties, where a text misses
     # by about the tolerance or rounds either way.
     **{f"decimal-{i:02d}": decimal_seed(decimal, letters) for i, (decimal, letters) in enumerate([
