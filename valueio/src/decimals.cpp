@@ -94,15 +94,14 @@ class Judge {
   Judge(const Shortest& s, bool fixed)
       : s_(s),
         fixed_(fixed),
-        spacing_(spacing_of(s)),
         magnitude_(std::fabs(s.value)),
         delta_(s.is_float ? (magnitude_ + 1e-8) * 0x1p-22 + 1e-44
                           : (magnitude_ + 1e-8) * 0x1p-50),
         // The unit of S's last digit, or a lower bound of it past 10^22.
         unit_(power_of_ten(std::min(s.point - s.count, 22))),
-        spread_(spacing_.below >= kTolerance),
-        tail_(s.significand),
-        tail_digits_(s.count) {}
+        // The first magnitude whose real below lies the tolerance away.
+        spread_(magnitude_ > (s.is_float ? 0x1p-6 : 0x1p23)),
+        tail_digits_(-1) {}
 
   // Digits of S after the decimal point (fixed) or after its first digit.
   int shown_digits() const { return fixed_ ? s_.count - s_.point : s_.count - 1; }
@@ -118,8 +117,9 @@ class Judge {
     const int dropped = shown_digits() - precision;
     if (dropped <= 0) {
       if (delta_ + kSlack < kTolerance) return true;
-      if (spacing_.symmetric && single_rounding(precision)) return true;
-      if (dropped == 0 && spacing_.symmetric) return rounded_passes(s_, round_to(s_, s_.count));
+      const bool nearer_passes = nearer_reads_back(s_);
+      if (nearer_passes && single_rounding(precision)) return true;
+      if (dropped == 0 && nearer_passes) return rounded_passes(s_, round_to(s_, s_.count));
       return trial(precision);
     }
 
@@ -127,7 +127,7 @@ class Judge {
     if (miss + delta_ + kSlack < kTolerance) return true;
     if (miss - delta_ - kSlack >= kTolerance) return false;
     if (spread_ && (single_rounding(precision) ||
-                    miss > spacing_.above + magnitude_ * 0x1p-51 + kSlack)) {
+                    miss > spacing_above(s_) + magnitude_ * 0x1p-51 + kSlack)) {
       return false;
     }
     const Rounded r = round_to(s_, s_.count - dropped);
@@ -147,7 +147,12 @@ class Judge {
   // |S - S rounded to the grid|, in units of S's last digit, with the last
   // `dropped` digits of S rounded off.
   std::uint64_t distance_to_grid(int dropped) {
-    const std::uint64_t n = s_.significand;
+    if (tail_digits_ < 0) {  // the first precision that rounds S: read S's digits
+      significand_ = significand_of(s_);
+      tail_ = significand_;
+      tail_digits_ = s_.count;
+    }
+    const std::uint64_t n = significand_;
     if (dropped > s_.count) return n;
     if (dropped == s_.count) return std::min(n, kPowersOfTen[dropped] - n);
     while (tail_digits_ > dropped) {
@@ -160,12 +165,12 @@ class Judge {
 
   const Shortest& s_;
   bool fixed_;
-  Spacing spacing_;
   double magnitude_;
   double delta_;
   double unit_;
   bool spread_;  // the reals of the width lie at least the tolerance apart
-  std::uint64_t tail_;  // the last tail_digits_ digits of S
+  std::uint64_t significand_ = 0;
+  std::uint64_t tail_ = 0;  // the last tail_digits_ digits of S
   int tail_digits_;
 };
 

@@ -126,8 +126,7 @@ std::optional<Rounded> text_digits(const Shortest& s, int shown) {
     if (r.tie) return std::nullopt;
     return r;
   }
-  const Spacing spacing = spacing_of(s);
-  if (dropped == 0 ? spacing.symmetric : spacing.exact) return round_to(s, shown);
+  if (dropped == 0 ? nearer_reads_back(s) : is_exact(s)) return round_to(s, shown);
   return std::nullopt;
 }
 

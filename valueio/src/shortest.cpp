@@ -29,51 +29,66 @@ constexpr double kPowersOfTen[] = {
 
 // Reads the text of to_chars in scientific notation, "d[.ddd]e±xx", into s.
 void read_scientific(const char* first, const char* last, Shortest& s) {
-  const char* p = first;
-  if (*p == '-') ++p;
-  s.count = 0;
-  s.significand = 0;
-  for (; p != last && *p != 'e'; ++p) {
-    if (*p == '.') continue;
-    s.digits[s.count++] = *p;
-    s.significand = s.significand * 10 + static_cast<std::uint64_t>(*p - '0');
+  const char* p = first + (*first == '-');
+  const char* e = last - 4;  // "e", a sign, and two exponent digits or three
+  if (*e != 'e') --e;
+  s.digits[0] = *p;
+  s.count = 1;
+  if (p[1] == '.') {
+    const auto decimals = static_cast<std::size_t>(e - (p + 2));
+    std::memcpy(s.digits + 1, p + 2, decimals);
+    s.count += static_cast<int>(decimals);
   }
   int exponent = 0;
-  std::from_chars(p + 1 + (p[1] == '+'), last, exponent);
-  s.point = exponent + 1;
+  for (const char* q = e + 2; q != last; ++q) exponent = exponent * 10 + (*q - '0');
+  s.point = (e[1] == '-' ? -exponent : exponent) + 1;
 }
 
 // Whether |v| = 2^k is the decimal significand × 10^(point - count).
 bool power_of_two_is(const Shortest& s, int k) {
   const int q = s.point - s.count;
-  if (q >= 0) return q == 0 && k >= 0 && k < 64 && s.significand == (1ull << k);
+  const std::uint64_t significand = significand_of(s);
+  if (q >= 0) return q == 0 && k >= 0 && k < 64 && significand == (1ull << k);
   const int fives = -q;
   const int twos = k - q;  // 2^k × 10^-q = 2^(k - q) × 5^-q
   if (fives >= 28 || twos < 0 || twos >= 64) return false;
   const std::uint64_t five = kPowersOfFive[fives];
-  return s.significand % five == 0 && s.significand / five == (1ull << twos);
+  return significand % five == 0 && significand / five == (1ull << twos);
 }
 
 template <class T, class Bits>
-Spacing spacing_at_width(const Shortest& s) {
-  const T magnitude = static_cast<T>(std::fabs(s.value));
-  const Bits bits = std::bit_cast<Bits>(magnitude);
-  Spacing spacing{};
-  spacing.below = static_cast<double>(magnitude - std::bit_cast<T>(static_cast<Bits>(bits - 1)));
-  spacing.above = static_cast<double>(std::bit_cast<T>(static_cast<Bits>(bits + 1)) - magnitude);
+Bits magnitude_bits(const Shortest& s) {
+  return std::bit_cast<Bits>(static_cast<T>(std::fabs(s.value)));
+}
 
+// A power of two from the smallest normal magnitude up: all significand
+// bits clear and a biased exponent above 1.
+template <class T, class Bits>
+bool spaced_evenly_at_width(const Shortest& s) {
+  constexpr int kSignificandBits = std::numeric_limits<T>::digits - 1;
+  const Bits bits = magnitude_bits<T, Bits>(s);
+  const Bits significand = bits & ((Bits{1} << kSignificandBits) - 1);
+  return significand != 0 || (bits >> kSignificandBits) <= 1;
+}
+
+template <class T, class Bits>
+bool exact_at_width(const Shortest& s) {
   // An integer below the width's 2^digits is its own shortest decimal: the
   // reals around it lie at most half a unit away.
   constexpr T kExactIntegers = static_cast<T>(std::uint64_t{1} << std::numeric_limits<T>::digits);
-  bool exact = magnitude < kExactIntegers && std::trunc(magnitude) == magnitude;
-  if (!exact && spacing.below != spacing.above) {
-    int k = 0;
-    std::frexp(s.value, &k);
-    exact = power_of_two_is(s, k - 1);
-  }
-  spacing.exact = exact;
-  spacing.symmetric = exact || spacing.below == spacing.above;
-  return spacing;
+  const T magnitude = static_cast<T>(std::fabs(s.value));
+  if (magnitude < kExactIntegers && std::trunc(magnitude) == magnitude) return true;
+  if (spaced_evenly_at_width<T, Bits>(s)) return false;  // only powers of two are tried
+  int k = 0;
+  std::frexp(s.value, &k);
+  return power_of_two_is(s, k - 1);
+}
+
+template <class T, class Bits>
+double spacing_above_at_width(const Shortest& s) {
+  const T magnitude = static_cast<T>(std::fabs(s.value));
+  const Bits bits = magnitude_bits<T, Bits>(s);
+  return static_cast<double>(std::bit_cast<T>(static_cast<Bits>(bits + 1)) - magnitude);
 }
 
 }  // namespace
@@ -93,6 +108,12 @@ Shortest shortest(double value, bool is_float) {
       : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
   read_scientific(text, result.ptr, s);
   return s;
+}
+
+std::uint64_t significand_of(const Shortest& s) {
+  std::uint64_t n = 0;
+  for (int i = 0; i < s.count; ++i) n = n * 10 + static_cast<std::uint64_t>(s.digits[i] - '0');
+  return n;
 }
 
 Rounded round_to(const Shortest& s, int keep) {
@@ -126,9 +147,19 @@ Rounded round_to(const Shortest& s, int keep) {
   return r;
 }
 
-Spacing spacing_of(const Shortest& s) {
-  return s.is_float ? spacing_at_width<float, std::uint32_t>(s)
-                    : spacing_at_width<double, std::uint64_t>(s);
+bool evenly_spaced(const Shortest& s) {
+  return s.is_float ? spaced_evenly_at_width<float, std::uint32_t>(s)
+                    : spaced_evenly_at_width<double, std::uint64_t>(s);
+}
+
+bool is_exact(const Shortest& s) {
+  return s.is_float ? exact_at_width<float, std::uint32_t>(s)
+                    : exact_at_width<double, std::uint64_t>(s);
+}
+
+double spacing_above(const Shortest& s) {
+  return s.is_float ? spacing_above_at_width<float, std::uint32_t>(s)
+                    : spacing_above_at_width<double, std::uint64_t>(s);
 }
 
 double power_of_ten(int k) { return kPowersOfTen[k + 26]; }

@@ -20,11 +20,13 @@ struct Shortest {
   bool negative;
   int count;        // 1 to 17 significant digits
   int point;        // the power of ten just above the first digit
-  std::uint64_t significand;  // d1 ... d_count as an integer
   char digits[24];
 };
 
 Shortest shortest(double value, bool is_float);
+
+// d1 ... d_count as an integer.
+std::uint64_t significand_of(const Shortest& s);
 
 // A decimal rounded from a shortest one: digits[0, count) × 10^(point -
 // count) scaled as above; count 0 is a zero. tie is set when the dropped
@@ -42,16 +44,21 @@ struct Rounded {
 // beyond count (nothing is dropped).
 Rounded round_to(const Shortest& s, int keep);
 
-// Facts about the real behind s that decide which short-cuts are exact.
-struct Spacing {
-  double below;     // the distance to the next real of the width toward zero
-  double above;     // and away from zero
-  bool exact;       // the shortest decimal is the value itself
-  bool symmetric;   // below == above, or exact: then every decimal nearer the
-                    // value than the shortest one reads back to the value
-};
+// Whether the reals of s's width next to s's value, below and above it, lie
+// equally far from it (only a power of two has a nearer one below).
+bool evenly_spaced(const Shortest& s);
 
-Spacing spacing_of(const Shortest& s);
+// Whether s's shortest decimal is its value itself, as for every small
+// integer and for 0.25.
+bool is_exact(const Shortest& s);
+
+// Whether every decimal at least as near the value as its shortest decimal
+// reads back to the value: the neighbours are evenly spaced, or the
+// shortest decimal is exact.
+inline bool nearer_reads_back(const Shortest& s) { return evenly_spaced(s) || is_exact(s); }
+
+// The distance from the value to the next real of its width away from zero.
+double spacing_above(const Shortest& s);
 
 // 10^k as the double nearest to it, for -26 <= k <= 22.
 double power_of_ten(int k);

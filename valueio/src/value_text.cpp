@@ -78,35 +78,56 @@ std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
   return text;
 }
 
+bool has_exponent_letter(std::string_view text) {
+  return text.find_first_of("eE") != std::string_view::npos;
+}
+
+// The engineering text with its mantissa grouped.
+std::string grouped_engineering_text(double v, bool is_float, std::string_view tail) {
+  std::string text = engineering_text(v, is_float, tail);
+  group_digits(text, text.find(" E"));
+  return text;
+}
+
 std::optional<std::string> real(std::int8_t kind, const void* value,
                                 const char* letters) {
   const bool is_float = kind == VAL_FLOAT;
   const double v = read_real(is_float, value);
 
-  std::string text;
-  std::string tail;
   if (!contains(letters, '%')) {
     // "%." and the decimals the value needs, the chosen letter and the
     // tail; whatever stood before the letter is dropped.
     const char* letter = find_real_letter(letters);
-    tail = letter + 1;
+    const std::string_view tail(letter + 1);
+    const bool scientific = *letter == 'e' || *letter == 'E';
+    // The text of a finite value with "e", or any text with an "e" in its
+    // tail, gives way to engineering text, whatever its decimals.
+    if (std::isfinite(v) && (scientific || has_exponent_letter(tail))) {
+      return grouped_engineering_text(v, is_float, tail);
+    }
+    std::string text;
     append_needed(text, shortest(v, is_float), *letter);
+    // Only "g" shows an exponent of its own choosing.
+    if ((*letter == 'g' || *letter == 'G') && std::isfinite(v) && has_exponent_letter(text)) {
+      return grouped_engineering_text(v, is_float, tail);
+    }
     text += tail;
-  } else {
-    const auto c = parse_format(letters);
-    if (!c || !suits_kind(c->conversion, kind)) return std::nullopt;
-    append_literal(text, c->before);
-    if (!append_real(text, *c, v)) return std::nullopt;
-    append_literal(tail, c->after);
-    text += tail;
+    group_digits(text, text.size());
+    return text;
   }
 
-  std::size_t examined_end = text.size();
-  if (text.find_first_of("eE") != std::string::npos && std::isfinite(v)) {
-    text = engineering_text(v, is_float, tail);
-    examined_end = text.find(" E");
+  const auto c = parse_format(letters);
+  if (!c || !suits_kind(c->conversion, kind)) return std::nullopt;
+  std::string text;
+  std::string tail;
+  append_literal(text, c->before);
+  if (!append_real(text, *c, v)) return std::nullopt;
+  append_literal(tail, c->after);
+  text += tail;
+  if (has_exponent_letter(text) && std::isfinite(v)) {
+    return grouped_engineering_text(v, is_float, tail);
   }
-  group_digits(text, examined_end);
+  group_digits(text, text.size());
   return text;
 }
 
