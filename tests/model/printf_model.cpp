@@ -86,6 +86,15 @@ float nearest_float(double v) {
   return static_cast<float>(v);
 }
 
+// The integer of type T behind value, handed to the formatter as an Arg
+// (sign- or zero-extended as T is).
+template <class T, class Arg>
+std::string format_integer(const std::string& spec, const void* value) {
+  T x;
+  std::memcpy(&x, value, sizeof x);
+  return format(spec, static_cast<Arg>(x));
+}
+
 double read_real(const void* value, bool is_float) {
   if (is_float) {
     float f;
@@ -222,45 +231,13 @@ std::optional<std::string> value_text(const void* value, const char* letters) {
   spec += letters;
   std::string text;
   switch (kind) {
-    case 0: case 2: {  // VAL_CHAR, VAL_BYTE: 8 bits, sign-extended
-      std::int8_t x;
-      std::memcpy(&x, value, sizeof x);
-      text = format(spec, static_cast<int>(x));
-      break;
-    }
-    case 1:  // VAL_STRING: the pointer is the text
-      text = format(spec, static_cast<const char*>(value));
-      break;
-    case 3: {  // VAL_UBYTE
-      std::uint8_t x;
-      std::memcpy(&x, value, sizeof x);
-      text = format(spec, static_cast<int>(x));
-      break;
-    }
-    case 4: {  // VAL_INT
-      std::int16_t x;
-      std::memcpy(&x, value, sizeof x);
-      text = format(spec, static_cast<int>(x));
-      break;
-    }
-    case 5: {  // VAL_UINT
-      std::uint16_t x;
-      std::memcpy(&x, value, sizeof x);
-      text = format(spec, static_cast<unsigned>(x));
-      break;
-    }
-    case 6: {  // VAL_LONG
-      std::int32_t x;
-      std::memcpy(&x, value, sizeof x);
-      text = format(spec, static_cast<long>(x));
-      break;
-    }
-    default: {  // VAL_ULONG
-      std::uint32_t x;
-      std::memcpy(&x, value, sizeof x);
-      text = format(spec, static_cast<unsigned long>(x));
-      break;
-    }
+    case 0: case 2: text = format_integer<std::int8_t, int>(spec, value); break;
+    case 1: text = format(spec, static_cast<const char*>(value)); break;  // the text itself
+    case 3: text = format_integer<std::uint8_t, int>(spec, value); break;
+    case 4: text = format_integer<std::int16_t, int>(spec, value); break;
+    case 5: text = format_integer<std::uint16_t, unsigned>(spec, value); break;
+    case 6: text = format_integer<std::int32_t, long>(spec, value); break;
+    default: text = format_integer<std::uint32_t, unsigned long>(spec, value); break;
   }
   if (kind >= 4) group(text, text.size());
   return text;

@@ -55,64 +55,69 @@ double near_grid(Draw& draw, int i, std::uint64_t k_limit) {
   return draw.sign() * (base + shift);
 }
 
+// Each centre and the reals up to two units in the last place from it, with
+// either sign; none beyond the finite range.
+template <class T>
+void add_with_neighbours(std::vector<T>& values, const std::vector<T>& centres) {
+  for (const T c : centres) {
+    for (int ulps = -2; ulps <= 2; ++ulps) {
+      const T v = step_ulps(c, ulps);
+      if (!std::isfinite(v)) continue;
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+}
+
+// count values, the nth made by make(draw, n).
+template <class Make>
+auto drawn(std::size_t count, std::uint64_t seed, Make make) {
+  Draw draw(seed);
+  std::vector<decltype(make(draw, std::size_t{0}))> values;
+  values.reserve(count);
+  for (std::size_t n = 0; n < count; ++n) values.push_back(make(draw, n));
+  return values;
+}
+
 }  // namespace
 
 std::vector<double> typical(std::size_t count, std::uint64_t seed) {
   static constexpr double kEveryday[] = {0.25, 1234.5678, 3.14159, 0.001};
-  Draw draw(seed);
-  std::vector<double> values;
-  values.reserve(count);
-  for (std::size_t n = 0; n < count; ++n) {
-    if (n % 5 == 0) {
-      values.push_back(kEveryday[(n / 5) % 4]);
-      continue;
-    }
+  return drawn(count, seed, [](Draw& draw, std::size_t n) {
+    if (n % 5 == 0) return kEveryday[(n / 5) % 4];
     const double scale = std::pow(10.0, draw.between(0, 6));
-    values.push_back(draw.sign() * std::round(draw.unit() * 1e4 * scale) / scale);
-  }
-  return values;
+    return draw.sign() * std::round(draw.unit() * 1e4 * scale) / scale;
+  });
 }
 
 std::vector<double> arbitrary(std::size_t count, std::uint64_t seed) {
-  Draw draw(seed);
-  std::vector<double> values;
-  values.reserve(count);
-  while (values.size() < count) {
-    if (values.size() % 2 == 0) {
-      const double v = std::bit_cast<double>(draw.bits());
-      if (std::isfinite(v)) values.push_back(v);
-    } else {
-      values.push_back(draw.sign() * std::ldexp(1.0 + draw.unit(), draw.between(-40, 60)));
+  return drawn(count, seed, [](Draw& draw, std::size_t n) {
+    if (n % 2 == 0) {
+      for (;;) {
+        const double v = std::bit_cast<double>(draw.bits());
+        if (std::isfinite(v)) return v;
+      }
     }
-  }
-  return values;
+    return draw.sign() * std::ldexp(1.0 + draw.unit(), draw.between(-40, 60));
+  });
 }
 
 std::vector<double> at_the_tolerance(std::size_t count, std::uint64_t seed) {
-  Draw draw(seed);
-  std::vector<double> values;
-  values.reserve(count);
-  for (std::size_t n = 0; n < count; ++n) {
+  return drawn(count, seed, [](Draw& draw, std::size_t) {
     const int i = draw.between(0, 9);
     const auto k_limit = static_cast<std::uint64_t>(std::pow(10.0, draw.between(1, 6)));
-    values.push_back(step_ulps(near_grid(draw, i, k_limit), draw.between(-4, 4)));
-  }
-  return values;
+    return step_ulps(near_grid(draw, i, k_limit), draw.between(-4, 4));
+  });
 }
 
 std::vector<float> at_the_tolerance_32(std::size_t count, std::uint64_t seed) {
-  Draw draw(seed);
-  std::vector<float> values;
-  values.reserve(count);
-  for (std::size_t n = 0; n < count; ++n) {
-    // Below 2^-6 every text that rounds back to the same float misses by
-    // less than the tolerance only near the grid's own points.
+  return drawn(count, seed, [](Draw& draw, std::size_t) {
+    // A 32-bit value's text misses by about the tolerance only below 2^-6,
+    // so k·10^-i stays below 10^-2.
     const int i = draw.between(3, 9);
     const std::uint64_t limit = static_cast<std::uint64_t>(std::pow(10.0, i - 2)) + 1;
-    const float f = nearest_float(near_grid(draw, i, limit));
-    values.push_back(step_ulps(f, draw.between(-4, 4)));
-  }
-  return values;
+    return step_ulps(nearest_float(near_grid(draw, i, limit)), draw.between(-4, 4));
+  });
 }
 
 std::vector<double> edge_cases() {
@@ -128,14 +133,7 @@ std::vector<double> edge_cases() {
   for (int e = -9; e <= 0; ++e) centres.push_back(std::pow(10.0, e));
 
   std::vector<double> values;
-  for (const double c : centres) {
-    for (int ulps = -2; ulps <= 2; ++ulps) {
-      const double v = step_ulps(c, ulps);
-      if (!std::isfinite(v)) continue;
-      values.push_back(v);
-      values.push_back(-v);
-    }
-  }
+  add_with_neighbours(values, centres);
   values.push_back(limits::infinity());
   values.push_back(-limits::infinity());
   values.push_back(limits::quiet_NaN());
@@ -145,16 +143,8 @@ std::vector<double> edge_cases() {
 std::vector<float> edge_cases_32() {
   using limits = std::numeric_limits<float>;
   std::vector<float> values = nearest_floats(edge_cases());
-  const float centres[] = {limits::max(), limits::min(), limits::denorm_min(),
-                           0x1p24f, 0x1p-6f, 0x1p-7f, 1234.5678f, 0.1f};
-  for (const float c : centres) {
-    for (int ulps = -2; ulps <= 2; ++ulps) {
-      const float v = step_ulps(c, ulps);
-      if (!std::isfinite(v)) continue;
-      values.push_back(v);
-      values.push_back(-v);
-    }
-  }
+  add_with_neighbours(values, {limits::max(), limits::min(), limits::denorm_min(), 0x1p24f,
+                               0x1p-6f, 0x1p-7f, 1234.5678f, 0.1f});
   return values;
 }
 
@@ -166,19 +156,15 @@ std::vector<float> nearest_floats(const std::vector<double>& values) {
 }
 
 std::vector<std::int32_t> integers(std::size_t count, std::uint64_t seed) {
-  Draw draw(seed);
-  std::vector<std::int32_t> values;
-  values.reserve(count);
-  for (std::size_t n = 0; n < count; ++n) {
+  // A third small, a third over 16 bits, a third over 32 bits.
+  return drawn(count, seed, [](Draw& draw, std::size_t n) -> std::int32_t {
     const std::uint64_t bits = draw.bits();
-    // A third small, a third over 16 bits, a third over 32 bits.
     switch (n % 3) {
-      case 0: values.push_back(draw.between(-9999, 9999)); break;
-      case 1: values.push_back(static_cast<std::int16_t>(bits & 0xFFFF)); break;
-      default: values.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))); break;
+      case 0: return draw.between(-9999, 9999);
+      case 1: return static_cast<std::int16_t>(bits & 0xFFFF);
+      default: return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
     }
-  }
-  return values;
+  });
 }
 
 }  // namespace value_sets

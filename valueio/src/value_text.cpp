@@ -56,10 +56,25 @@ void append_needed(std::string& out, const Shortest& s, char letter) {
   out.append(text, format_shortest(text, s, letter, decimals_needed(s, letter)));
 }
 
+// Whether the letters are a plain decimal conversion, "d", "i" or "u" after
+// at most "h", "hh" or "l": printf writes the integer's decimal digits, as
+// std::to_chars does, for every integer kind they can name.
+bool is_plain_decimal(const char* letters) {
+  const char* p = letters;
+  if (*p == 'h') p += p[1] == 'h' ? 2 : 1;
+  else if (*p == 'l') ++p;
+  return (*p == 'd' || *p == 'i' || *p == 'u') && p[1] == '\0';
+}
+
 // Characters and integers: "%" and the letters, or the letters themselves
 // when they are a whole format.
 std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
                                            const char* letters) {
+  if (is_plain_decimal(letters)) {  // names an integer kind: no "c" or "s" in it
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits,
+                                             read_integer(kind, value)).ptr);
+  }
   std::string format;
   if (!contains(letters, '%')) format = '%';
   format += letters;
