@@ -93,6 +93,14 @@ std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
   return text;
 }
 
+// One of the letters of kRealLetters.
+bool is_real_letter(char c) {
+  switch (c) {
+    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': return true;
+    default: return false;
+  }
+}
+
 bool has_exponent_letter(std::string_view text) {
   return text.find_first_of("eE") != std::string_view::npos;
 }
@@ -109,10 +117,20 @@ std::optional<std::string> real(std::int8_t kind, const void* value,
   const bool is_float = kind == VAL_FLOAT;
   const double v = read_real(is_float, value);
 
-  if (!contains(letters, '%')) {
+  // One look at the letters: the first real letter, and whether a "%" makes
+  // them a whole format.
+  const char* letter = nullptr;
+  bool whole_format = false;
+  for (const char* p = letters; *p != '\0'; ++p) {
+    if (*p == '%') {
+      whole_format = true;
+      break;
+    }
+    if (letter == nullptr && is_real_letter(*p)) letter = p;
+  }
+  if (!whole_format) {
     // "%." and the decimals the value needs, the chosen letter and the
     // tail; whatever stood before the letter is dropped.
-    const char* letter = find_real_letter(letters);
     const std::string_view tail(letter + 1);
     const bool scientific = *letter == 'e' || *letter == 'E';
     // The text of a finite value with "e", or any text with an "e" in its
