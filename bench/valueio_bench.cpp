@@ -111,14 +111,18 @@ void add_integer_set(const char* letters, const std::string& set, const std::vec
   add("vpr/" + tag, values, [letters](T v) { valueio::vpr("", &v, letters); });
 }
 
-// Keeps every run's time per iteration, by name, for the ratios.
+// Keeps every benchmark's processor time per iteration (user and system:
+// a write is the kernel's work), by name, for the ratios. Unlike wall time
+// it leaves out the time other processes held the processor. With
+// --benchmark_repetitions=N it keeps the median of the repetitions.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      nanoseconds_[run.benchmark_name()] =
-          run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      nanoseconds_[run.run_name.str()] =
+          run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
           benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
@@ -162,7 +166,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::ostream& out = std::cerr;
-  out << "\nRatios within this run (time per call):\n";
+  out << "\nRatios within this run (processor time per call):\n";
   const char* shortest = "to_chars shortest/typical";
   const char* printf_flush = "printf %.17g + fflush/typical";
   reporter.ratio(out, "ndp/lf/typical", shortest, 2.0);
