@@ -66,8 +66,8 @@ bool trial_passes(double v, bool is_float, char letter, int precision) {
   return within_tolerance(v, is_float, read_back({text, length}));
 }
 
-// A trial whose text is known to be the rounded decimal r: only the reading.
-bool rounded_passes(const Shortest& s, const Rounded& r) {
+// A trial whose text is known to be the decimal r: only the reading.
+bool rounded_passes(const Shortest& s, const Decimal& r) {
   char text[48];
   std::size_t n = 0;
   if (s.negative) text[n++] = '-';
@@ -119,7 +119,7 @@ class Judge {
       if (delta_ + kSlack < kTolerance) return true;
       const bool nearer_passes = nearer_reads_back(s_);
       if (nearer_passes && single_rounding(precision)) return true;
-      if (dropped == 0 && nearer_passes) return rounded_passes(s_, round_to(s_, s_.count));
+      if (dropped == 0 && nearer_passes) return rounded_passes(s_, s_);
       return trial(precision);
     }
 
@@ -174,19 +174,24 @@ class Judge {
   int tail_digits_;
 };
 
-}  // namespace
-
-int decimals_needed(const Shortest& s, char letter) {
-  const double v = s.value;
+// The answer for values that need no digits to judge: -1 for the others.
+int decimals_without_digits(double v, char letter) {
   if (!std::isfinite(v)) return kMaxDecimals + 1;
   // A text misses by less than |v| (its digits are 0, or v rounded to one
   // significant digit or more).
   if (std::fabs(v) < kTolerance) return 0;
+  // In fixed notation an integer's text is its exact value.
+  if ((letter == 'f' || letter == 'F') && is_integral(v)) return 0;
+  return -1;
+}
+
+}  // namespace
+
+int decimals_needed(const Shortest& s, char letter) {
+  if (const int settled = decimals_without_digits(s.value, letter); settled >= 0) return settled;
 
   const bool fixed = letter != 'e' && letter != 'E' && letter != 'g' && letter != 'G';
   const bool general = letter == 'g' || letter == 'G';
-  if (fixed && is_integral(v)) return 0;  // its text is its exact value
-
   Judge judge(s, fixed);
   // "g" at precision i is "e" at max(i, 1) - 1.
   const auto answer = [general](int precision) {
@@ -204,6 +209,7 @@ int decimals_needed(const Shortest& s, char letter) {
 }
 
 int decimals_needed(double v, bool is_float, char letter) {
+  if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
   return decimals_needed(shortest(v, is_float), letter);
 }
 

@@ -116,26 +116,25 @@ char* drop_trailing_zeros(char* first, char* last) {
 }
 
 // The digits of the text that shows `shown` significant digits of the real
-// of s, when s tells them: S rounded off, or S itself when the text can lie
-// no nearer the value than S (the reals around it are evenly spaced, or S is
-// exact), or S with zeros after it when S is exact. nullopt otherwise.
-std::optional<Rounded> text_digits(const Shortest& s, int shown) {
+// of s, when s tells them: S rounded off (into rounded), or S itself when the
+// text can lie no nearer the value than S (the reals around it are evenly
+// spaced, or S is exact), or S with zeros after it when S is exact. nullptr
+// otherwise.
+const Decimal* text_digits(const Shortest& s, int shown, Rounded& rounded) {
   const int dropped = s.count - shown;
   if (dropped > 0) {
-    Rounded r = round_to(s, shown);
-    if (r.tie) return std::nullopt;
-    return r;
+    rounded = round_to(s, shown);
+    return rounded.tie ? nullptr : &rounded;
   }
-  if (dropped == 0 ? nearer_reads_back(s) : is_exact(s)) return round_to(s, shown);
-  return std::nullopt;
+  return (dropped == 0 ? nearer_reads_back(s) : is_exact(s)) ? &s : nullptr;
 }
 
-char digit_at(const Rounded& r, int index) {
+char digit_at(const Decimal& r, int index) {
   return index >= 0 && index < r.count ? r.digits[index] : '0';
 }
 
 // r in fixed notation with the given number of decimals.
-char* write_fixed(char* p, const Rounded& r, int decimals) {
+char* write_fixed(char* p, const Decimal& r, int decimals) {
   if (r.count == 0 || r.point <= 0) {
     *p++ = '0';
   } else {
@@ -150,7 +149,7 @@ char* write_fixed(char* p, const Rounded& r, int decimals) {
 
 // r as one digit, the point and `decimals` more, then the exponent of at
 // least two digits; without trailing zeros after the point when trim is set.
-char* write_scientific(char* p, const Rounded& r, int decimals, bool upper, bool trim) {
+char* write_scientific(char* p, const Decimal& r, int decimals, bool upper, bool trim) {
   *p++ = digit_at(r, 0);
   if (decimals > 0) {
     char* const point = p;
@@ -194,8 +193,9 @@ std::size_t format_shortest(char* out, const Shortest& s, char letter, int preci
   const int shown = general ? std::max(precision, 1)
                     : scientific ? precision + 1
                                  : s.point + precision;
-  const auto r = text_digits(s, shown);
-  if (!r) return format_real(out, s.value, letter, precision);
+  Rounded rounded;
+  const Decimal* r = text_digits(s, shown, rounded);
+  if (r == nullptr) return format_real(out, s.value, letter, precision);
 
   char* p = out;
   if (s.negative) *p++ = '-';

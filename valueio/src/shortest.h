@@ -9,18 +9,22 @@
 
 namespace valueio::detail {
 
+// A decimal magnitude 0.d1 d2 ... d_count × 10^point; count 0 is a zero.
+struct Decimal {
+  int count;
+  int point;  // the power of ten just above the first digit
+  char digits[24];
+};
+
 // A real at its width (a 32-bit value widened to 64 bits, with is_float set)
-// and, when it is finite and not zero, its shortest decimal:
-// |value| = 0.d1 d2 ... d_count × 10^point, with d1 and d_count not zero.
-// Of several shortest decimals it is the one nearest the value.
-struct Shortest {
+// and, when it is finite and not zero, its shortest decimal: 1 to 17
+// digits, the first and the last not zero, |value| rounded to them. Of
+// several shortest decimals it is the one nearest the value.
+struct Shortest : Decimal {
   double value;
   bool is_float;
   bool has_digits;  // value is finite and not zero
   bool negative;
-  int count;        // 1 to 17 significant digits
-  int point;        // the power of ten just above the first digit
-  char digits[24];
 };
 
 Shortest shortest(double value, bool is_float);
@@ -28,15 +32,11 @@ Shortest shortest(double value, bool is_float);
 // d1 ... d_count as an integer.
 std::uint64_t significand_of(const Shortest& s);
 
-// A decimal rounded from a shortest one: digits[0, count) × 10^(point -
-// count) scaled as above; count 0 is a zero. tie is set when the dropped
-// digits were exactly half a unit, which rounds the way only the real's
-// exact value can tell.
-struct Rounded {
-  int count;
-  int point;
+// A decimal rounded from a shortest one. tie is set when the dropped digits
+// were exactly half a unit, which rounds the way only the real's exact value
+// can tell.
+struct Rounded : Decimal {
   bool tie;
-  char digits[24];
 };
 
 // Keeps the first keep significant digits of s, rounding half a unit up;

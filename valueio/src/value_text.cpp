@@ -50,9 +50,19 @@ double at_width(double v, bool is_float) {
   return is_float ? static_cast<double>(nearest_float(v)) : v;
 }
 
-// The real of s with the decimals it needs for letter.
-void append_needed(std::string& out, const Shortest& s, char letter) {
+// The real with the decimals it needs for letter. In fixed notation an
+// integer needs none, and below 2^53 its text is its digits.
+void append_needed(std::string& out, double v, bool is_float, char letter) {
   char text[kRealTextCapacity];
+  const double magnitude = std::fabs(v);
+  if ((letter == 'f' || letter == 'F') && magnitude < 0x1p53 &&
+      static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude) {
+    if (std::signbit(v)) out += '-';
+    out.append(text, std::to_chars(text, text + sizeof text,
+                                   static_cast<std::int64_t>(magnitude)).ptr);
+    return;
+  }
+  const Shortest s = shortest(v, is_float);
   out.append(text, format_shortest(text, s, letter, decimals_needed(s, letter)));
 }
 
@@ -139,7 +149,7 @@ std::optional<std::string> real(std::int8_t kind, const void* value,
       return grouped_engineering_text(v, is_float, tail);
     }
     std::string text;
-    append_needed(text, shortest(v, is_float), *letter);
+    append_needed(text, v, is_float, *letter);
     // Only "g" shows an exponent of its own choosing.
     if ((*letter == 'g' || *letter == 'G') && std::isfinite(v) && has_exponent_letter(text)) {
       return grouped_engineering_text(v, is_float, tail);
@@ -189,7 +199,7 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
   }
 
   std::string text;
-  append_needed(text, shortest(mantissa, is_float), 'f');
+  append_needed(text, mantissa, is_float, 'f');
   text += " E";
   char digits[8];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
