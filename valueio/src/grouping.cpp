@@ -1,27 +1,68 @@
 // Digit grouping.
 #include "grouping.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace valueio::detail {
 namespace {
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
 
-void group_digits(std::string& text, std::size_t examined_end) {
-  const std::string_view examined = std::string_view(text).substr(0, examined_end);
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Calls comma(position) for every comma that goes before text[position],
+// from the last position to the first.
+template <class Comma>
+void for_each_comma(std::string_view text, std::size_t examined_end, Comma comma) {
+  const std::string_view examined = text.substr(0, examined_end);
   std::size_t end = examined.rfind('.');
   if (end == std::string_view::npos) {
     const std::size_t last_digit = examined.find_last_of("0123456789");
     if (last_digit == std::string_view::npos) return;
     end = last_digit + 1;
   }
-  // Inserting moves only what lies after the insertion point, so walking
-  // towards the start keeps every earlier position valid.
   for (auto at = static_cast<std::ptrdiff_t>(end) - 3; at > 0; at -= 3) {
     const auto position = static_cast<std::size_t>(at);
-    if (is_digit(text[position - 1])) text.insert(position, 1, ',');
+    if (is_digit(text[position - 1])) comma(position);
   }
+}
+
+std::size_t count_commas(std::string_view text, std::size_t examined_end) {
+  std::size_t commas = 0;
+  for_each_comma(text, examined_end, [&commas](std::size_t) { ++commas; });
+  return commas;
+}
+
+// Writes text grouped into out, which has room for text and its commas.
+void write_grouped(std::string_view text, std::size_t examined_end, std::size_t commas,
+                   char* out) {
+  // From the end: each comma shifts what follows it by one place.
+  std::size_t from = text.size();
+  std::size_t to = text.size() + commas;
+  for_each_comma(text, examined_end, [&](std::size_t position) {
+    const std::size_t run = from - position;
+    to -= run;
+    std::memcpy(out + to, text.data() + position, run);
+    out[--to] = ',';
+    from = position;
+  });
+  std::memcpy(out, text.data(), from);
+}
+
+}  // namespace
+
+void group_digits(std::string& text, std::size_t examined_end) {
+  const std::size_t commas = count_commas(text, examined_end);
+  if (commas == 0) return;
+  std::string grouped(text.size() + commas, '\0');
+  write_grouped(text, examined_end, commas, grouped.data());
+  text.swap(grouped);
+}
+
+std::size_t group_digits(const char* text, std::size_t length, std::size_t examined_end,
+                         char* out) {
+  const std::size_t commas = count_commas({text, length}, examined_end);
+  write_grouped({text, length}, examined_end, commas, out);
+  return length + commas;
 }
 
 }  // namespace valueio::detail

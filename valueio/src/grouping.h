@@ -13,6 +13,11 @@ namespace valueio::detail {
 // gets one: "-123456" becomes "-123,456", "   1234.57" becomes "   1,234.57".
 void group_digits(std::string& text, std::size_t examined_end);
 
+// The same for text[0, length), written into out, which has room for
+// length + length / 3 characters. Returns the length written.
+std::size_t group_digits(const char* text, std::size_t length, std::size_t examined_end,
+                         char* out);
+
 }  // namespace valueio::detail
 
 #endif  // VALUEIO_SRC_GROUPING_H

@@ -50,20 +50,20 @@ double at_width(double v, bool is_float) {
   return is_float ? static_cast<double>(nearest_float(v)) : v;
 }
 
-// The real with the decimals it needs for letter. In fixed notation an
-// integer needs none, and below 2^53 its text is its digits.
-void append_needed(std::string& out, double v, bool is_float, char letter) {
-  char text[kRealTextCapacity];
+// Writes the real with the decimals it needs for letter into out, which
+// holds kRealTextCapacity characters; returns the length. In fixed notation
+// an integer needs none, and below 2^53 its text is its digits.
+std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   const double magnitude = std::fabs(v);
   if ((letter == 'f' || letter == 'F') && magnitude < 0x1p53 &&
       static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude) {
-    if (std::signbit(v)) out += '-';
-    out.append(text, std::to_chars(text, text + sizeof text,
-                                   static_cast<std::int64_t>(magnitude)).ptr);
-    return;
+    char* p = out;
+    if (std::signbit(v)) *p++ = '-';
+    p = std::to_chars(p, out + kRealTextCapacity, static_cast<std::int64_t>(magnitude)).ptr;
+    return static_cast<std::size_t>(p - out);
   }
   const Shortest s = shortest(v, is_float);
-  out.append(text, format_shortest(text, s, letter, decimals_needed(s, letter)));
+  return format_shortest(out, s, letter, decimals_needed(s, letter));
 }
 
 // Whether the letters are a plain decimal conversion, "d", "i" or "u" after
@@ -130,30 +130,32 @@ std::optional<std::string> real(std::int8_t kind, const void* value,
   // One look at the letters: the first real letter, and whether a "%" makes
   // them a whole format.
   const char* letter = nullptr;
-  bool whole_format = false;
-  for (const char* p = letters; *p != '\0'; ++p) {
-    if (*p == '%') {
-      whole_format = true;
-      break;
-    }
-    if (letter == nullptr && is_real_letter(*p)) letter = p;
+  const char* end = letters;
+  for (; *end != '\0' && *end != '%'; ++end) {
+    if (letter == nullptr && is_real_letter(*end)) letter = end;
   }
-  if (!whole_format) {
+  if (*end != '%') {
     // "%." and the decimals the value needs, the chosen letter and the
     // tail; whatever stood before the letter is dropped.
-    const std::string_view tail(letter + 1);
+    const std::string_view tail(letter + 1, static_cast<std::size_t>(end - letter - 1));
     const bool scientific = *letter == 'e' || *letter == 'E';
     // The text of a finite value with "e", or any text with an "e" in its
     // tail, gives way to engineering text, whatever its decimals.
     if (std::isfinite(v) && (scientific || has_exponent_letter(tail))) {
       return grouped_engineering_text(v, is_float, tail);
     }
-    std::string text;
-    append_needed(text, v, is_float, *letter);
+    char number[kRealTextCapacity];
+    const std::size_t length = format_needed(number, v, is_float, *letter);
     // Only "g" shows an exponent of its own choosing.
-    if ((*letter == 'g' || *letter == 'G') && std::isfinite(v) && has_exponent_letter(text)) {
+    if ((*letter == 'g' || *letter == 'G') && std::isfinite(v) &&
+        has_exponent_letter({number, length})) {
       return grouped_engineering_text(v, is_float, tail);
     }
+    if (tail.empty()) {
+      char grouped[kRealTextCapacity * 4 / 3 + 1];
+      return std::string(grouped, group_digits(number, length, length, grouped));
+    }
+    std::string text(number, length);
     text += tail;
     group_digits(text, text.size());
     return text;
@@ -198,8 +200,8 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
     if (v < 0.0) mantissa = -mantissa;
   }
 
-  std::string text;
-  append_needed(text, mantissa, is_float, 'f');
+  char number[kRealTextCapacity];
+  std::string text(number, format_needed(number, mantissa, is_float, 'f'));
   text += " E";
   char digits[8];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
