@@ -26,7 +26,7 @@ bool read_number(std::string_view format, std::size_t& i, int& number) {
   return true;
 }
 
-// Parses the specification after a "%" at format[i]; i ends after its
+// Parses the conversion specification after a "%" at format[i]; i ends after its
 // conversion character.
 bool parse_specification(std::string_view format, std::size_t& i, Conversion& c) {
   const std::size_t flags_begin = i;
