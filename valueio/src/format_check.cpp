@@ -26,8 +26,8 @@ bool read_number(std::string_view format, std::size_t& i, int& number) {
   return true;
 }
 
-// Parses the conversion specification after a "%" at format[i]; i ends after its
-// conversion character.
+// Parses the conversion specification after a "%" at format[i]; i ends
+// after its conversion character.
 bool parse_specification(std::string_view format, std::size_t& i, Conversion& c) {
   const std::size_t flags_begin = i;
   while (i < format.size() && std::strchr("-+ #0", format[i]) != nullptr &&
