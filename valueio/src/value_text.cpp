@@ -76,15 +76,20 @@ bool is_plain_decimal(const char* letters) {
   return (*p == 'd' || *p == 'i' || *p == 'u') && p[1] == '\0';
 }
 
+// The decimal digits of an integer, grouped for the kinds from VAL_INT up.
+std::string plain_decimal(std::int8_t kind, const void* value) {
+  char digits[24];
+  const auto length = static_cast<std::size_t>(
+      std::to_chars(digits, digits + sizeof digits, read_integer(kind, value)).ptr - digits);
+  if (kind < VAL_INT) return std::string(digits, length);
+  char grouped[32];
+  return std::string(grouped, group_digits(digits, length, length, grouped));
+}
+
 // Characters and integers: "%" and the letters, or the letters themselves
 // when they are a whole format.
 std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
                                            const char* letters) {
-  if (is_plain_decimal(letters)) {  // names an integer kind: no "c" or "s" in it
-    char digits[24];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits,
-                                             read_integer(kind, value)).ptr);
-  }
   std::string format;
   if (!contains(letters, '%')) format = '%';
   format += letters;
@@ -211,10 +216,11 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
 
 std::optional<std::string> value_text(std::int8_t kind, const void* value,
                                       const char* letters) {
-  std::optional<std::string> text = (kind == VAL_FLOAT || kind == VAL_DOUBLE)
-                                        ? real(kind, value, letters)
-                                        : integer_or_text(kind, value, letters);
-  if (text && kind >= VAL_INT && kind <= VAL_ULONG) group_digits(*text, text->size());
+  if (kind == VAL_FLOAT || kind == VAL_DOUBLE) return real(kind, value, letters);
+  // Plain decimal letters name an integer kind: they hold no "c" or "s".
+  if (is_plain_decimal(letters)) return plain_decimal(kind, value);
+  std::optional<std::string> text = integer_or_text(kind, value, letters);
+  if (text && kind >= VAL_INT) group_digits(*text, text->size());
   return text;
 }
 
