@@ -16,5 +16,8 @@ deps:
 test: deps
 	BUILD_DIR=$(BUILD_DIR) bash scripts/run-tests.sh
 
+bench:
+	bash scripts/bench.sh
+
 clean:
 	rm -rf $(BUILD_DIR)
