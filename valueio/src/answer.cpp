@@ -1,6 +1,8 @@
 // Reading an answer line and scanning integers from it.
 #include "answer.h"
 
+#include "characters.h"
+
 namespace valueio::detail {
 
 bool read_answer(std::FILE* in, AnswerBuffer& answer) {
@@ -30,15 +32,12 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer) {
 }
 
 std::optional<std::uint64_t> scan_integer(const char* text) {
-  const auto is_space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-  };
   while (is_space(*text)) ++text;
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
-  if (*text < '0' || *text > '9') return std::nullopt;
+  if (!is_digit(*text)) return std::nullopt;
   std::uint64_t value = 0;  // unsigned arithmetic wraps, exactly modulo 2^64
-  for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + static_cast<unsigned>(*text - '0');
+  for (; is_digit(*text); ++text) value = value * 10 + static_cast<unsigned>(*text - '0');
   return negative ? 0 - value : value;
 }
 

@@ -224,16 +224,8 @@ int decimals_needed_by_trials(double v, bool is_float, char letter) {
 
 std::int16_t ndp(const void* value, const char* letters) {
   const bool is_float = cf(letters) == VAL_FLOAT;
-  double v;
-  if (is_float) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    v = f;
-  } else {
-    std::memcpy(&v, value, sizeof v);
-  }
-  return static_cast<std::int16_t>(
-      detail::decimals_needed(v, is_float, detail::chosen_real_letter(letters)));
+  return static_cast<std::int16_t>(detail::decimals_needed(
+      detail::read_real(is_float, value), is_float, detail::chosen_real_letter(letters)));
 }
 
 }  // namespace valueio

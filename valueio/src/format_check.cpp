@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "characters.h"
+
 namespace valueio::detail {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a run of digits at format[i]; false when it exceeds kMaxFieldWidth.
 bool read_number(std::string_view format, std::size_t& i, int& number) {

@@ -1,13 +1,13 @@
 // Digit grouping.
 #include "grouping.h"
 
+#include "characters.h"
+
 #include <cstring>
 #include <string_view>
 
 namespace valueio::detail {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Calls comma(position) for every comma that goes before text[position],
 // from the last position to the first.

@@ -17,6 +17,14 @@ inline bool contains_any(const char* letters, const char* set) {
   return std::strpbrk(letters, set) != nullptr;
 }
 
+// Whether c is one of kRealLetters, without a search of that text.
+inline bool is_real_letter(char c) {
+  switch (c) {
+    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': return true;
+    default: return false;
+  }
+}
+
 // The first character of letters, in their own order, that is a real letter;
 // nullptr when there is none.
 inline const char* find_real_letter(const char* letters) {

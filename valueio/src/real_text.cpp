@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+
+#include "characters.h"
 
 namespace valueio::detail {
 namespace {
@@ -23,12 +26,6 @@ std::chars_format notation_of(char letter) {
 bool is_upper_letter(char letter) {
   return letter == 'E' || letter == 'F' || letter == 'G';
 }
-
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The span of a decimal real at the start of text and what from_chars needs
 // to know about it when the value falls outside the type's range.
@@ -233,6 +230,17 @@ float nearest_float(double v) {
                            : std::numeric_limits<float>::infinity();
   }
   return static_cast<float>(v);
+}
+
+double read_real(bool is_float, const void* value) {
+  if (is_float) {
+    float f;
+    std::memcpy(&f, value, sizeof f);
+    return f;
+  }
+  double d;
+  std::memcpy(&d, value, sizeof d);
+  return d;
 }
 
 double read_back(std::string_view text) {

@@ -48,6 +48,10 @@ std::optional<ScannedReal<float>> scan_float(std::string_view text);
 // lies beyond the 32-bit range.
 float nearest_float(double v);
 
+// The real behind value, 32 bits wide when is_float is set and 64 otherwise,
+// as a 64-bit real.
+double read_real(bool is_float, const void* value);
+
 // The number that a decimal reading of the text gives: 0 when no number
 // begins it, an infinity when it lies beyond the 64-bit range.
 double read_back(std::string_view text);

@@ -34,17 +34,6 @@ std::int64_t read_integer(std::int8_t kind, const void* value) {
   }
 }
 
-double read_real(bool is_float, const void* value) {
-  if (is_float) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    return f;
-  }
-  double d;
-  std::memcpy(&d, value, sizeof d);
-  return d;
-}
-
 // A value stored at the width of its kind.
 double at_width(double v, bool is_float) {
   return is_float ? static_cast<double>(nearest_float(v)) : v;
@@ -106,14 +95,6 @@ std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
   if (!ok) return std::nullopt;
   append_literal(text, c->after);
   return text;
-}
-
-// One of the letters of kRealLetters.
-bool is_real_letter(char c) {
-  switch (c) {
-    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': return true;
-    default: return false;
-  }
 }
 
 bool has_exponent_letter(std::string_view text) {
