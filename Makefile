@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands of the README: `make run` builds and starts the calculator,
 # `make test` installs what the tests need, then builds and runs every test.
 BUILD_DIR ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key geometry, step by step as the shop formula writes it.
 #include "geometry.h"
 

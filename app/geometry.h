@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key geometry: from the shaft diameter, the key width and the key
 // height, the depths to which the keyseat in the shaft and the keyway in the
 // hub are cut. No I/O of its own, so that it can be checked on its own.

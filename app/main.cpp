@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // keyway: shows the recommended key sizes by shaft diameter, asks for the
 // shaft diameter, the key width and the key height, and reports how deep the
 // keyseat in the shaft and the keyway in the hub are to be cut. Lengths are

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The keyway run written as a plain C program, for timing keyway against:
  * for answers on a pipe it writes the same bytes as keyway (the table, the
  * three prompts with their defaults, the report and the notes) and reads

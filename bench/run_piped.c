@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Runs programs over and over, each run with a fresh pipe holding the same
  * answers on standard input and standard output on /dev/null, in a session
  * of its own (so with no controlling terminal), and reports per program the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one call of ndp or vpr costs, on everyday and arbitrary values, next
 // to the calls it is measured against: one std::to_chars shortest call, one
 // snprintf "%.17g", one printf "%.17g" with its fflush, and the printf/strtod

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack on its staging tree before it builds the package: Debian wants
 # manual pages compressed with gzip -9n (no name or time stamp inside, so the
 # package's bytes depend on the sources alone).

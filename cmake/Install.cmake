@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install rules and packaging: `cmake --install` puts the keyway program, its
 # manual page and the valueio library (header, CMake package, pkg-config file)
 # under one prefix; `cpack` turns the program and manual page into a .deb.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CPack settings: `cpack -G DEB` in a build tree makes keyway_<version>_<arch>.deb,
 # which holds the program and its manual page and installs them under /usr.
 # The library's files stay out of it: they are for building, not for running.

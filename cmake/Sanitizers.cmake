@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds every target with the sanitizers named in KEYWAY_SANITIZE, and makes
 # any finding fatal, so a sanitizer run of the tests fails on the first report.
 if(KEYWAY_SANITIZE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The warning set every target of ours is built with.
 function(keyway_set_warnings target)
   if(MSVC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cut_list: asks how many pieces to cut and how long each one is, then reads
 // the order back with the length of stock it takes.
 #include <cstdint>

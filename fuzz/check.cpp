@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reporting a broken property.
 #include "check.h"
 

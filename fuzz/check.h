@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Property checks for the fuzz targets: a failed check describes what broke
 // and for which input, then aborts, so that libFuzzer saves the input.
 #ifndef FUZZ_CHECK_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Taking a fuzz input apart: fixed-size fields, NUL-terminated texts, and the
 // rest of the bytes. A short input reads as zeros and empty texts, so every
 // input is valid.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seed corpora of the fuzz targets: the worked examples of the
 library's documentation and the cases of its past faults, each as one input
 file in corpus/<target>/. Run it again after changing the cases below; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference models, in the plainest terms: the C library's printf and
 // strtod, and loops over characters.
 #include "model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Simple reference models of what the library promises, written for
 // clarity rather than speed, for the fuzz targets to compare against:
 // printf's text of a real, the decimal scan of an answer, and the line an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes cf, ndp and vpr with arbitrary conversion letters and arbitrary
 // value bytes of every kind: NaN payloads, infinities, subnormals, negative
 // zero and every integer. Besides surviving, every call must agree with the

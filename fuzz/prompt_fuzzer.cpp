@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes vin with arbitrary conversion letters, labels, units (of any length)
 // and standard-input bytes: NUL bytes, lines of up to a megabyte, no final
 // line end, carriage returns without a line feed. Up to three prompts share

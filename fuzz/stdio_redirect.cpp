@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-memory standard streams for the fuzz targets.
 #include "stdio_redirect.h"
 

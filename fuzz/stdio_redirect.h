@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input and output of a fuzz target: both are in-memory files, so a
 // target can hand the library any input bytes and read back exactly what the
 // library wrote, at no cost to the terminal.

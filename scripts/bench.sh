@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in a release tree at -O2 and runs them: first the
 # cost of one ndp or vpr call next to to_chars, printf and the printf/strtod
 # model (Google Benchmark, ending with the ratios), then whole keyway runs

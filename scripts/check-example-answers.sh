@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the cut_list example, built against an installed valueio, once per row
 # below with the row's answers on its standard input, and checks all that it
 # writes: the two prompts and the order read back.

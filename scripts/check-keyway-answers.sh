@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the keyway program once per row below, with the row's answers on its
 # standard input, and checks everything it writes: the title and the table of
 # key sizes, the prompts, the report with the row's seven values, the notes,

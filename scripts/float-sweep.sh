@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts every one of the 2^32 32-bit reals through ndp and through the
 # printf/strtod model and reports any difference. Not part of the test
 # suite: it keeps all cores busy for some minutes.

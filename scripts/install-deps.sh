@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, every Debian package that building and testing need
 # and that this machine lacks. Does nothing when all are there.
 set -euo pipefail

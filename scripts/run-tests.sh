@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
 # and once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds keyway_<version>_<arch>.deb with CPack and checks it: the files it
 # holds, its control fields, that the program in it is stripped and the manual
 # page names the package's version. Then installs it with apt-get, runs

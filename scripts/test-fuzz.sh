@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs every fuzz_<name> on its
 # seeds in fuzz/corpus/<name>, about a minute in all, so that any input that
 # once found a fault is tried again and a fresh regression is likely caught.

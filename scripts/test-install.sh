@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs keyway and valueio into a temporary prefix, moves the prefix
 # elsewhere, and checks that the moved tree works: the files it holds, that no
 # path of the source, build or install tree is written in them, the installed
@@ -42,9 +43,11 @@ done
         "$prefix/share/man/man1/keyway.1" 2>&1) ]] ||
   fail "groff finds fault with the manual page"
 
-# The README's sample is the example's source, word for word.
+# The README's sample is the example's source, word for word, less its
+# licence line.
 diff <(sed -n '/^## Using valueio/,/^## /p' README.md |
-       sed -n '/^```cpp$/,/^```$/p' | sed '1d;$d') examples/cut_list.cpp ||
+       sed -n '/^```cpp$/,/^```$/p' | sed '1d;$d') \
+     <(grep -v '^// SPDX-License-Identifier:' examples/cut_list.cpp) ||
   fail "the README's code sample is not examples/cut_list.cpp"
 
 bash scripts/check-keyway-answers.sh "$prefix/bin/keyway"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs keyway under valgrind's memcheck with typical piped answers: every run
 # must end with exit status 0, no memory error and no leak, definite or
 # indirect. valgrind itself comes with the test dependencies

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds keyway.exe with mingw-w64, checks that it needs no DLL of the
 # GCC run-time, and runs the answer checks on it under wine: through pipes,
 # and on a terminal, where the Windows console code sets up the screen. Also

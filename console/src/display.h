@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each platform does to the display for the screen operations. Every
 // function does nothing when there is no display to act on.
 #ifndef CONSOLE_SRC_DISPLAY_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Console output on standard output, flushed at the end of every call so that
 // a prompt is on the screen before its answer is read. A write that fails (a
 // closed pipe, a full disk) is ignored: the run goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ECMA-48 control sequences that show the screen operations on a
 // terminal. These are all the sequences that the program sends:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours of the text screen as one PC attribute byte, and the control
 // sequences that show each screen operation on a terminal.
 #ifndef CONSOLE_SRC_SEQUENCES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen operations: they keep the current colours, so that each setter
 // can return the previous colour, and leave the display to the platform.
 #include <console/console.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen operations on a POSIX terminal, as control sequences written in
 // one piece to standard output when it is a terminal, or else to the
 // controlling terminal. Without either they are dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen operations on a Windows console: the same control sequences as on
 // other terminals when the console can process them, else the console API,
 // whose attribute layout is the PC's own.

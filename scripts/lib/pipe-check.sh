@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the answer checks: runs a program with answers on its standard
 # input and compares all it writes with what is expected. Output of a Windows
 # program under wine ends its lines in CR LF; they compare as LF.

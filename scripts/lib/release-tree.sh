@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the install, package and Windows checks: configures and builds a
 # release tree without the test suite. It is built at -O2, the level Debian
 # builds its own packages at, and its warnings are errors as everywhere else.

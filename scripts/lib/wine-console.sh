@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Windows console program under wine on a pseudo-terminal, so that it
 # gets a real console, with this script's standard input and standard error as
 # its own. Wine draws that console on the terminal with control sequences;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounded waits for child processes.
 #include "child_process.h"
 

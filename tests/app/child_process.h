@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the built keyway program as a child process. Every wait has a
 // deadline, so a program that hangs fails its test instead of stalling it.
 #ifndef KEYWAY_TESTS_APP_CHILD_PROCESS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes that the screen operations send, and the PC attribute byte that
 // holds the current colours.
 #include <string_view>

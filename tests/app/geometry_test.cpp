@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key geometry on its own: the documented results, and inputs so large
 // that D*D - K*K overflows.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of keyway with its answers on a pipe and its output read back
 // from a pipe or a file, in a session without a terminal.
 #include <algorithm>

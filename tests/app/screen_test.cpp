@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of keyway on a pseudo-terminal of 25 rows and 80 columns, with
 // what it writes fed to a real terminal emulator (libvterm) and the answers
 // typed as keystrokes. The final screen is checked cell by cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's fast core against the printf/strtod model: for every value of
 // every set, the decimals ndp finds and the text vpr makes, byte for byte,
 // for every real conversion letter at both widths, for letters with tails

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every 32-bit real through ndp and through the printf/strtod model, with the
 // same letters ("f" unless others are given), on all cores. Too long for the
 // test suite (some minutes); run it after any change to the decimals finder:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of keyway in hostile surroundings: standard streams closed, at
 // their end, full or gone; no terminal at all, or a small one; answers of a
 // megabyte, with NUL bytes or invalid UTF-8. Every run ends with exit status

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting keyway with posix_spawn and hostile standard streams, and feeding
 // and draining its pipes and terminal together so that neither side blocks.
 #include "launch.h"

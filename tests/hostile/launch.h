@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running keyway with each standard stream set up as a test asks: closed, at
 // its end, full, a pipe, a file or a pseudo-terminal of a chosen size, always
 // in a session of its own, so that it has no controlling terminal but the one

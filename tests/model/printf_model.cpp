@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain printf/strtod way of finding decimals and building value texts.
 //
 // Each step is the rule as written: formats are built as texts and handed to

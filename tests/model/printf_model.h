@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimals a real needs and the text vpr writes for a value, worked out
 // the plain way: every trial formatted by snprintf and read back by strtod,
 // step by step as the library's rules are written. It is slow and stays

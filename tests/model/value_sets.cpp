@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value sets, drawn with a fixed generator so that a seed names a set
 // on every platform.
 #include "value_sets.h"

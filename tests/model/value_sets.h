@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sets of values that the printer meets, for comparing it with the model and
 // for timing it: everyday few-decimal values, arbitrary reals, values placed
 // right at the tolerance, edge cases, and integers. Every set is drawn from a

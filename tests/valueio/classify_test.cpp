@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cf: every character of the letters counts, in a fixed order of tests.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ndp: the least precision whose text reads back within 10^-9.
 #include <bit>
 #include <cmath>

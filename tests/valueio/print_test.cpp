@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vpr: decimals as needed, engineering notation, grouping, checked formats.
 #include <cmath>
 #include <limits>

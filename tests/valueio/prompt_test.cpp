@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vin: the prompt's layout, the answer's scan, and the default on anything
 // that yields no value, with real standard input.
 #include <cstring>

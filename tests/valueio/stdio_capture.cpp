@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real standard input and output for the library's tests.
 #include "stdio_capture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs library calls with real standard input and output: the input comes
 // from a pipe or a file, and what is written to standard output is returned.
 #ifndef TESTS_VALUEIO_STDIO_CAPTURE_H

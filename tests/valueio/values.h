@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Values of every kind for table-driven tests, laid out at their kind's width.
 #ifndef TESTS_VALUEIO_VALUES_H
 #define TESTS_VALUEIO_VALUES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading an answer line and scanning integers from it.
 #include "answer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading an answer line and scanning it, for the value prompt.
 #ifndef VALUEIO_SRC_ANSWER_H
 #define VALUEIO_SRC_ANSWER_H

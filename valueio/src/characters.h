@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character classes of the C locale, as the scans and the grouping need
 // them, without the locale lookups of <cctype>.
 #ifndef VALUEIO_SRC_CHARACTERS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cf: classifies conversion letters into a value kind.
 #include <cstdio>
 

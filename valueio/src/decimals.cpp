@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ndp: the least number of decimals at which a real reads back within the
 // tolerance.
 //

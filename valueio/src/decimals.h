@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimals a real needs: the least precision at which its text reads
 // back within the library's tolerance.
 #ifndef VALUEIO_SRC_DECIMALS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checking printf formats and rendering them with their one argument.
 //
 // Conversion letters come from the caller and may hold anything. A format is

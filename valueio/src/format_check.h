@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check that every printf format passes before it reaches the formatter:
 // exactly one conversion (besides "%%") that suits the value handed to it,
 // and the rendering of a checked format with the argument it expects.

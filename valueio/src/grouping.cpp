@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digit grouping.
 #include "grouping.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digit grouping: commas between the thousands of a number's integer part.
 #ifndef VALUEIO_SRC_GROUPING_H
 #define VALUEIO_SRC_GROUPING_H

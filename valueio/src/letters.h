@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers for reading conversion letters: which characters occur, and
 // where the real letter that chooses a real's notation stands.
 #ifndef VALUEIO_SRC_LETTERS_H

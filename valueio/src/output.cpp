@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing to standard output.
 #include "output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing to standard output. Every public routine flushes before it returns,
 // so what it printed is on the screen before the next line is read.
 #ifndef VALUEIO_SRC_OUTPUT_H

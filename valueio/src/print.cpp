@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vpr: prints one value of any kind, with an optional label.
 #include <valueio/valueio.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vin: prompts for one value with a default and stores the answer.
 #include <cmath>
 #include <cstring>

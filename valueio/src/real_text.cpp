@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reals to text and back. std::to_chars with a precision formats exactly as
 // printf does in the C locale, and std::from_chars reads exactly as strtod,
 // but neither depends on the locale and both are several times faster.

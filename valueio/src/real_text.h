@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reals to text and back, exactly as printf's "%.<p><letter>" writes them and
 // as a decimal scan reads them, without printf's or strtod's cost.
 #ifndef VALUEIO_SRC_REAL_TEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shortest decimals, their rounding, and the spacing of reals around a value.
 #include "shortest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real's shortest decimal: the fewest significant digits that read back to
 // the very same real at its own width, taken once per value. The decimals a
 // real needs and the text it prints with are both worked out from these

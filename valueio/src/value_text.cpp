@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the text of a value: integers and texts through a checked printf
 // format, reals with the decimals they need, engineering notation, grouping.
 #include "value_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text that vpr writes for one value, before it is written.
 #ifndef VALUEIO_SRC_VALUE_TEXT_H
 #define VALUEIO_SRC_VALUE_TEXT_H

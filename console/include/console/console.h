@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // console: the text screen and the console output that the program writes
 // through.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // valueio: prompt for and print values of ten kinds, each named by
 // printf-style conversion letters such as "lf", "d" or "hu".
 //
@@ -8,6 +9,12 @@
 #define VALUEIO_VALUEIO_H
 
 #include <cstdint>
+
+// VALUEIO_API marks what a shared valueio exports; a static build leaves it
+// empty.
+#ifndef VALUEIO_API
+#define VALUEIO_API
+#endif
 
 namespace valueio {
 
@@ -36,7 +43,7 @@ inline constexpr const char* kRealLetters = "eEfFgG";
 // "l"/"L" widens. Letters that name no kind return -1 or -3 after writing the
 // line "cf ERROR".
 //   cf("lf") == VAL_DOUBLE, cf("hu") == VAL_UBYTE, cf("x") == -1.
-std::int8_t cf(const char* letters);
+VALUEIO_API std::int8_t cf(const char* letters);
 
 // The least number of decimals, 0 to 9, at which the real behind value,
 // printed with the first real letter of letters, reads back closer to it than
@@ -44,7 +51,7 @@ std::int8_t cf(const char* letters);
 // classify as VAL_FLOAT and as 64 bits otherwise. letters must hold a real
 // letter.
 //   ndp(&x, "lf") == 2 with x = 0.25.
-std::int16_t ndp(const void* value, const char* letters);
+VALUEIO_API std::int16_t ndp(const void* value, const char* letters);
 
 // Writes label and " = " (only when label is not empty), then the value in the
 // form its conversion letters ask for: reals with just the decimals they need,
@@ -55,7 +62,8 @@ std::int16_t ndp(const void* value, const char* letters);
 // write, or -1 when writing fails. Letters that name no kind, or a format that
 // does not fit the value, write the line "vpr ERROR" and nothing else.
 //   vpr("", &x, "lf") with x = 1234.5 writes "1,234.5".
-int vpr(const char* label, const void* value, const char* letters);
+VALUEIO_API int vpr(const char* label, const void* value,
+                    const char* letters);
 
 // Prompts "label [default unit] ? " and reads one line from standard input
 // into dest, whose type is that of the kind of letters. An empty, unreadable
@@ -64,8 +72,8 @@ int vpr(const char* label, const void* value, const char* letters);
 // that name no kind write "VIN ERROR", read nothing and leave dest untouched.
 //   vin("Shaft diameter", &d, "lf", 1.0, "in") prompts
 //   "Shaft diameter [1 in] ? ".
-void vin(const char* label, void* dest, const char* letters, Real def,
-         const char* unit);
+VALUEIO_API void vin(const char* label, void* dest, const char* letters,
+                     Real def, const char* unit);
 
 }  // namespace valueio
 
