@@ -20,7 +20,9 @@ prefix=$tmp/moved
 fail() { echo "test-install: $*" >&2; exit 1; }
 
 want_files='./bin/keyway
+./include/valueio/export.h
 ./include/valueio/valueio.h
+./include/valueio/valueio_c.h
 ./lib/cmake/valueio/valueioConfig.cmake
 ./lib/cmake/valueio/valueioConfigVersion.cmake
 ./lib/cmake/valueio/valueioTargets-release.cmake
