@@ -30,6 +30,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio.h
               ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio_c.h
               ${PROJECT_SOURCE_DIR}/valueio/include/valueio/export.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valueio COMPONENT valueio)
+# The library's manual page, its date and version those of this release.
+if(NOT KEYWAY_MAN_DATE)
+  string(TIMESTAMP KEYWAY_MAN_DATE "%Y-%m-%d" UTC)
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/docs/valueio.3
+               ${PROJECT_BINARY_DIR}/man/valueio.3 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/man/valueio.3
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT valueio)
 install(EXPORT valueioTargets NAMESPACE valueio::
         DESTINATION ${KEYWAY_CMAKE_PACKAGE_DIR} COMPONENT valueio)
 

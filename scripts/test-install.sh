@@ -29,7 +29,8 @@ want_files='./bin/keyway
 ./lib/cmake/valueio/valueioTargets.cmake
 ./lib/libvalueio.a
 ./lib/pkgconfig/valueio.pc
-./share/man/man1/keyway.1'
+./share/man/man1/keyway.1
+./share/man/man3/valueio.3'
 got_files=$(cd "$prefix" && find . ! -type d | LC_ALL=C sort)
 [[ $got_files == "$want_files" ]] ||
   fail "the install holds other files than it should:
@@ -44,6 +45,10 @@ done
 [[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z \
         "$prefix/share/man/man1/keyway.1" 2>&1) ]] ||
   fail "groff finds fault with the manual page"
+[[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z \
+        "$prefix/share/man/man3/valueio.3" 2>&1) &&
+   -z $(mandoc -Tlint "$prefix/share/man/man3/valueio.3" 2>&1) ]] ||
+  fail "groff or mandoc finds fault with the library's manual page"
 
 # The README's sample is the example's source, word for word, less its
 # licence line.
