@@ -7,7 +7,7 @@ BUILD_DIR ?= build
 
 run:
 	cmake -S . -B $(BUILD_DIR)/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DKEYWAY_BUILD_TESTS=OFF
+	  -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR)/release --target keyway
 	./$(BUILD_DIR)/release/app/keyway
 

@@ -16,7 +16,7 @@ answers='1.5\n0.375\n0.25\n'
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKEYWAY_BUILD_TESTS=OFF -DKEYWAY_BUILD_BENCH=ON >/dev/null
+  -DBUILD_TESTING=OFF -DKEYWAY_BUILD_BENCH=ON >/dev/null
 cmake --build "$build_dir" --target valueio_bench keyway keyway_plain run_piped >/dev/null
 
 echo "=== one call ==="
@@ -33,7 +33,7 @@ if readelf -d "$keyway" | grep -q NEEDED; then
   static_dir=$build_dir-static
   cmake -S . -B "$static_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DKEYWAY_BUILD_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$static_dir" --target keyway >/dev/null
   programs+=("$static_dir/app/keyway")
 fi

@@ -8,7 +8,7 @@ release_tree=${BUILD_DIR:-build}/package
 build_release_tree() {
   local dir=${1:-$release_tree}
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEYWAY_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
     -DKEYWAY_WERROR=ON "${@:2}" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
