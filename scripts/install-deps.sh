@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
   valgrind tmux
-  dpkg-dev file groff-base g++-mingw-w64-x86-64 wine wine64
+  dpkg-dev file groff-base lintian mandoc g++-mingw-w64-x86-64 wine wine64
 )
 
 missing=()

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS= caps the parallel compiles and tests
 
 configure_build_test() {
   local name=$1; shift

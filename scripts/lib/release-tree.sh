@@ -10,5 +10,5 @@ build_release_tree() {
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
     -DKEYWAY_WERROR=ON "${@:2}" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${JOBS:-$(nproc)}"
 }
