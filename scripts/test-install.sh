@@ -101,6 +101,9 @@ $(diff <(echo "$want_files") <(echo "$got_files") || true)"
     check_shared_symbols "$prefix/lib/libvalueio.so.$version"
     readelf -d "$keyway" | grep -qF '[libvalueio.so.1]' ||
       fail "$keyway does not load the shared valueio"
+  else
+    file -b "$keyway" | grep -q 'statically linked' ||
+      fail "$keyway is not linked statically: $(file -b "$keyway")"
   fi
   bash scripts/check-keyway-answers.sh "$keyway"
 
