@@ -26,14 +26,12 @@ echo "=== one call ==="
 
 echo
 echo "=== whole run: keyway with the answers $answers on a pipe ==="
-standalone=$build_dir/app/keyway
-plain=$build_dir/bench/keyway_plain
-programs=("$standalone")
+built=("$build_dir/app/keyway")
 # The release build stands alone, linked statically; the same program linked
 # dynamically, as distributions ship it, is timed beside it.
 if [[ $(uname -s) == Linux ]]; then
-  if ! file -b "$standalone" | grep -q 'statically linked'; then
-    echo "bench: $standalone is not linked statically" >&2
+  if ! file -b "${built[0]}" | grep -q 'statically linked'; then
+    echo "bench: ${built[0]} is not linked statically" >&2
     exit 1
   fi
   dynamic_dir=$build_dir-dynamic
@@ -41,8 +39,24 @@ if [[ $(uname -s) == Linux ]]; then
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEYWAY_STATIC=OFF \
     -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$dynamic_dir" --target keyway >/dev/null
-  programs+=("$dynamic_dir/app/keyway")
+  built+=("$dynamic_dir/app/keyway")
 fi
+
+# Every program runs from a fresh copy in one directory: how its file came
+# into the page cache (written by the linker, or copied whole) changes how
+# fast it starts by several per cent.
+whole_run=$build_dir/whole-run
+rm -rf "$whole_run"
+mkdir -p "$whole_run"
+standalone=$whole_run/keyway
+plain=$whole_run/keyway_plain
+cp "${built[0]}" "$standalone"
+programs=("$standalone")
+if ((${#built[@]} > 1)); then
+  cp "${built[1]}" "$whole_run/keyway-dynamic"
+  programs+=("$whole_run/keyway-dynamic")
+fi
+cp "$build_dir/bench/keyway_plain" "$plain"
 
 # Each run in a session of its own: no terminal for the screen operations.
 for p in "${programs[@]}"; do
@@ -57,10 +71,11 @@ for p in "${programs[@]}" "$plain"; do
   printf "$answers" | setsid -w /usr/bin/time -f "/usr/bin/time: $p: %M KiB peak, %e s" \
     "$p" >/dev/null
 done
-"$build_dir/bench/run_piped" "$runs" "$answers" "${programs[@]}" "$plain" | tee "$build_dir/whole-run.txt"
+"$build_dir/bench/run_piped" "$runs" "$answers" "${programs[@]}" "$plain" |
+  tee "$whole_run/ratios.txt"
 
 # The standalone program's ratios, against their targets.
-ratios=$(grep -F "$standalone / $plain:" "$build_dir/whole-run.txt")
+ratios=$(grep -F "$standalone / $plain:" "$whole_run/ratios.txt")
 wall=$(sed -n 's/.*wall \([0-9.]*\)x.*/\1/p' <<<"$ratios")
 rss=$(sed -n 's/.*peak RSS \([0-9.]*\)x.*/\1/p' <<<"$ratios")
 verdict() { awk -v got="$1" -v most="$2" 'BEGIN { print (got <= most ? "met" : "MISSED") }'; }
