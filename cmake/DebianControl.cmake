@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# CPack's project configuration, read as it starts. For the Debian packages
-# of a shared valueio it hands the built library to Debian's tools:
+# CPack's project configuration, read as it starts. It refuses Debian
+# packages of a statically linked keyway; for those of a shared valueio it
+# hands the built library to Debian's tools:
 # - dpkg-shlibdeps works out the library package's own Depends, and finds
 #   the library that keyway links (which then stands as this project's
 #   package in keyway's Depends);
@@ -9,6 +10,11 @@
 #   when a symbol listed there is gone: that needs a new SONAME.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
+endif()
+# Debian links its programs dynamically.
+if(CPACK_KEYWAY_STATIC)
+  message(FATAL_ERROR "This tree links keyway statically (KEYWAY_STATIC), "
+    "which Debian packages do not: make them with scripts/build-deb.sh")
 endif()
 include(${CPACK_KEYWAY_BUILT_LIBRARY})
 if(NOT keyway_shared_library)

@@ -109,6 +109,7 @@ endif()
 # copyright file and changelog, compresses the manual pages and strips the
 # programs and libraries.
 set(CPACK_KEYWAY_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_KEYWAY_STATIC ${KEYWAY_STATIC})
 set(CPACK_KEYWAY_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DebianControl.cmake)
