@@ -126,6 +126,7 @@ $headers
 ./lib/liblengths.a
 ./lib/libvalueio.a
 ./lib/pkgconfig/valueio.pc
+./share/man/man3/valueio.3
 EOF
 )
 got_files=$(cd "$tmp/prefix" && find . ! -type d | LC_ALL=C sort)

@@ -50,6 +50,7 @@ $lib/cmake/valueio/valueioTargets.cmake
 $lib/libvalueio.a
 $lib/libvalueio.so
 $lib/pkgconfig/valueio.pc
+./usr/share/man/man3/valueio.3.gz
 $(docs libvalueio-dev)"
 for p in "${packages[@]}"; do
   want_var=want_${p//-/_}
