@@ -10,13 +10,13 @@ namespace valueio {
 
 int vpr(const char* label, const void* value, const char* letters) {
   const std::int8_t kind = cf(letters);
-  const auto text = (kind >= VAL_CHAR && kind <= VAL_DOUBLE)
+  const auto text = (kind >= VAL_CHAR && kind <= VAL_DOUBLE && value != nullptr)
                         ? detail::value_text(kind, value, letters)
                         : std::nullopt;
   if (!text) return detail::write_line("vpr ERROR") ? 0 : -1;
 
   bool written = true;
-  if (*label != '\0') {
+  if (label != nullptr && *label != '\0') {
     written = detail::write_text(label) && detail::write_text(" = ");
   }
   // A newline that the letters hold but the text lost (one that stood

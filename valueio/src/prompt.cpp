@@ -97,11 +97,11 @@ void prompt_for_text(char* dest) {
 
 void vin(const char* label, void* dest, const char* letters, Real def,
          const char* unit) {
-  detail::write_text(label);
+  if (label != nullptr) detail::write_text(label);
   detail::write_text(" [");
 
   const std::int8_t kind = cf(letters);
-  if (kind < 0) {
+  if (kind < 0 || dest == nullptr) {
     detail::write_line("VIN ERROR");
     return;
   }
@@ -116,7 +116,7 @@ void vin(const char* label, void* dest, const char* letters, Real def,
   store_default(kind, shown, def);
   vpr("", shown, letters);
 
-  if (*unit != '\0') {
+  if (unit != nullptr && *unit != '\0') {
     detail::write_text(" ");
     detail::write_text(unit);
   }
