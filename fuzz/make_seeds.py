@@ -201,6 +201,8 @@ PROMPT = {
     "fault-megabyte-blanks": prompt_seed(KEYWAY, b"2\n0.5\n0.5\n", run=(20, ord(" "), 128)),
     "fault-long-unit": prompt_seed([("Length", "lf", 1.0, "u" * 100)], b"2\n"),
     "fault-long-string": prompt_seed([("Material", "s", 0, "")], b"x" * 60 + b"\n\n"),
+    "fault-unterminated-text": prompt_seed([("Material", "s", 0, ""), ("Material", "s", 0, "")],
+                                           b"\nbrass\n", text="x" * 40),
     "fault-nul": prompt_seed(KEYWAY, b"2\0x\n\0" + b"3\n0.5\n"),
     "fault-invalid-utf8": prompt_seed(KEYWAY, b"\xff\xfe0.5\n0.5\xc3\x28\n\xc3"),
     "fault-cr-alone": prompt_seed(KEYWAY, b"2\r3\n4\r"),

@@ -81,14 +81,15 @@ bool store_answer(std::int8_t kind, void* dest, const char* answer) {
   }
 }
 
-// A text value: its current text is the default, and a non-empty answer
-// replaces it.
+// A text value: its current text is the default, read no further than the
+// destination's room, and a non-empty answer replaces it.
 void prompt_for_text(char* dest) {
-  detail::write_text(dest);
-  detail::write_text("] ? ");
-  detail::flush_output();
+  const void* end = std::memchr(dest, '\0', detail::kTextRoom);
+  const std::size_t length =
+      end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - dest)
+                     : detail::kTextRoom;
   detail::AnswerBuffer answer;
-  if (detail::read_answer(stdin, answer) && answer[0] != '\0') {
+  if (detail::ask_for_text({dest, length}, answer)) {
     std::memcpy(dest, answer, std::strlen(answer) + 1);
   }
 }

@@ -75,7 +75,8 @@ VALUEIO_API int vpr(const char* label, const void* value,
 // Prompts "label [default unit] ? " and reads one line from standard input
 // into dest, whose type is that of the kind of letters. An empty, unreadable
 // or missing answer stores def (converted to the kind); a VAL_STRING dest
-// (room for 40 characters) keeps its text and shows it as the default. Letters
+// (room for 40 characters, its default read no further even without a
+// terminator) keeps its text and shows it as the default. Letters
 // that name no kind, or a null dest, write "VIN ERROR" after "label [" (and
 // after cf's "cf ERROR" for letters that name no kind), read nothing and
 // leave dest untouched.
