@@ -134,6 +134,17 @@ PRINT = {
     "fault-float-max-e": print_seed("float", 3.4028234663852886e38, "e"),
     "fault-tail-digits": print_seed("double", 2, "lf 12345"),
     "fault-tail-point": print_seed("double", 1234567, "lfabc.x"),
+    # Grouping takes the number's own text only: never the tail, the words
+    # around a format's conversion, or a hexadecimal or octal text.
+    "group-tail-point": print_seed("double", 1234.5, "lf in."),
+    "group-tail-digit": print_seed("i16", 1234, "d m2"),
+    "group-long-tail-digit": print_seed("i32", 123456, "ld mm2"),
+    "group-format-digits-after": print_seed("i16", 1234, "%d/1000"),
+    "group-format-point-after": print_seed("double", 1234.5, "%.2lf."),
+    "group-format-words-before": print_seed("double", 1234.5, "No. 12345: %.1lf"),
+    "group-hex": print_seed("u16", 0x86A0, "%X u"),
+    "group-octal": print_seed("u32", 0o1234567, "%lo lu"),
+    "group-hex-real": print_seed("double", 1024.0, "%.0a lf"),
     "tiny-negative": print_seed("double", float.fromhex("-0x1.9136a3049494ap-377"), "lf"),
     # Reals as decimals, at the tolerance and at ties, where a text misses
     # by about the tolerance or rounds either way.

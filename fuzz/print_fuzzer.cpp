@@ -153,8 +153,8 @@ void check_engineering(std::string_view number, double v, bool is_float) {
 }
 
 // The text of a real printed with letters that hold no "%": printf's text of
-// the value with the decimals it needs and the tail, or its engineering text
-// when that shows an "e" or an "E", grouped.
+// the value with the decimals it needs, or its engineering text when that or
+// the tail shows an "e" or an "E", grouped, then the tail as written.
 void check_real_text(std::string_view text, const Input& in, bool is_float) {
   const double v = real_of(in, is_float);
   const std::size_t letter_at = in.letters.find_first_of("eEfFgG");
@@ -171,25 +171,22 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
   }
   check(body == printf_model::value_text(value, in.letters.c_str()).value_or("(none)"),
         "vpr's text of a real is the printf model's");
-  const std::string bare = model::without_commas(body);
-  const std::string bare_tail = model::without_commas(tail);
-  check(bare.ends_with(bare_tail), "the tail of the letters follows the number");
-  const std::string number = bare.substr(0, bare.size() - bare_tail.size());
-  // With nothing grouping could take for a number in the tail, the commas
-  // stand exactly every three digits of the integer part.
-  const bool tail_plain = tail.find_first_of("0123456789.,") == std::string::npos;
+  // Grouping takes the number alone: the tail follows it untouched, and the
+  // commas stand exactly every three digits of the integer part.
+  check(body.ends_with(tail), "the tail of the letters follows the number as written");
+  const std::string grouped = body.substr(0, body.size() - tail.size());
+  const std::string number = model::without_commas(grouped);
 
   const bool engineering =
       std::isfinite(v) && (plain + tail).find_first_of("eE") != std::string::npos;
   if (engineering) {
     check_engineering(number, v, is_float);
-    if (tail_plain) check(model::well_grouped(body.substr(0, body.find(" E"))),
-                          "the mantissa is grouped in threes");
+    check(model::well_grouped(grouped.substr(0, grouped.find(" E"))),
+          "the mantissa is grouped in threes");
     return;
   }
-  if (std::isfinite(v) && tail_plain) {
-    check(model::well_grouped(body.substr(0, body.size() - tail.size())),
-          "a real's integer digits are grouped in threes");
+  if (std::isfinite(v)) {
+    check(model::well_grouped(grouped), "a real's integer digits are grouped in threes");
   }
   if (std::isfinite(v) && n <= 9) {
     const double back = model::scan_double(number).value_or(0.0);

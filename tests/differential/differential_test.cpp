@@ -36,11 +36,13 @@ constexpr const char* kLetters32[] = {"f", "F", "e", "E", "g", "G"};
 
 // Letters with a tail, a dropped prefix or a newline, and whole formats;
 // one of them per value, in turn.
+// Digits and points in a tail or around a conversion are never grouped.
 constexpr const char* kMoreLetters64[] = {
     "lf in", "lf feet", "lf\n", "\nlf", "Lf", "lge", "le in", "%10.2lf",
-    "%.3le", "%#.0lf", "%.12lg", "%+.4lE m", "%-9.1lf|", "100%% %.2lf%%"};
-constexpr const char* kMoreLetters32[] = {"f in", "hlf", "e\n", "g feet",
-                                          "%g", "%#.0f", "%8.3e", "%.1f%%"};
+    "%.3le", "%#.0lf", "%.12lg", "%+.4lE m", "%-9.1lf|", "100%% %.2lf%%",
+    "lf in.", "lg m2 1000", "No. 12345: %.1lf", "%.2lf.", "%.3a lf"};
+constexpr const char* kMoreLetters32[] = {"f in", "hlf", "e\n", "g feet", "%g",
+                                          "%#.0f", "%8.3e", "%.1f%%", "f 1000.5"};
 
 std::uint64_t run_seed() {
   static const std::uint64_t seed = [] {
@@ -153,8 +155,9 @@ TEST(fast_core, matches_the_model_on_32_bit_values_at_the_tolerance) {
 
 TEST(fast_core, matches_the_model_on_integers) {
   // Each integer stored at the width its letters name.
-  static constexpr const char* kIntegerLetters[] = {"d", "i", "u", "+d", "5u", "ld",
-                                                    "li", "lu", "%6ld", "hd", "hu"};
+  static constexpr const char* kIntegerLetters[] = {
+      "d", "i", "u", "+d", "5u", "ld", "li", "lu", "%6ld", "hd", "hu",
+      "d m2", "%d/1000", "%-7u.", "%X u", "%#lo lu", "%+ld 1000"};
   const std::uint64_t seed = set_seed(7);
   Differences differences(seed);
   for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {

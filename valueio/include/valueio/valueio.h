@@ -62,6 +62,10 @@ VALUEIO_API std::int16_t ndp(const void* value, const char* letters);
 // form its conversion letters ask for: reals with just the decimals they need,
 // reals whose text shows an exponent in engineering notation, integers of 16
 // bits and more and all reals with their integer digits grouped by commas.
+// Only the number's own text is grouped: the number before the tail of bare
+// letters, the text of a whole format's conversion (never of "o", "x", "X",
+// "a" or "A"), the mantissa of an engineering text; the rest is written as
+// it stands, so "ld mm2" writes "123,456 mm2".
 // Letters holding "%" are a whole printf format with one conversion, which
 // must suit the value's kind. Returns the number of characters of the value's
 // write, or -1 when writing fails. Letters that name no kind, a format that
