@@ -145,6 +145,12 @@ PRINT = {
     "group-hex": print_seed("u16", 0x86A0, "%X u"),
     "group-octal": print_seed("u32", 0o1234567, "%lo lu"),
     "group-hex-real": print_seed("double", 1024.0, "%.0a lf"),
+    # A mantissa that would read 1000 is 1 of the next exponent.
+    "thousand-1e21": print_seed("double", 1e21, "le"),
+    "thousand-minus-1e21": print_seed("double", -1e21, "le"),
+    "thousand-999.9999999999": print_seed("double", 999.9999999999, "le"),
+    "thousand-float-1e-6": print_seed("float", 1e-6, "e"),
+    "thousand-feet": print_seed("double", 999.9999999999, "lf feet"),
     "tiny-negative": print_seed("double", float.fromhex("-0x1.9136a3049494ap-377"), "lf"),
     # Reals as decimals, at the tolerance and at ties, where a text misses
     # by about the tolerance or rounds either way.

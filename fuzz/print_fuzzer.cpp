@@ -120,7 +120,7 @@ void check_commas(std::string_view text, int kind, const Input& in) {
 }
 
 // An engineering text "<mantissa> E<exponent>": a multiple of three as the
-// exponent, a mantissa from 1 to 1000 of the value's sign, and the whole
+// exponent, a mantissa from 1 to below 1000 of the value's sign, and the whole
 // reading back within the tolerance scaled by the exponent, plus what keeping
 // the mantissa at the value's width costs.
 void check_engineering(std::string_view number, double v, bool is_float) {
@@ -143,7 +143,7 @@ void check_engineering(std::string_view number, double v, bool is_float) {
     return;
   }
   const long double m = std::strtold(mantissa.c_str(), nullptr);
-  check(std::fabs(m) >= 1 && std::fabs(m) <= 1000, "the mantissa lies from 1 to 1000");
+  check(std::fabs(m) >= 1 && std::fabs(m) < 1000, "the mantissa lies from 1 to below 1000");
   check(std::signbit(m) == std::signbit(v), "the mantissa has the value's sign");
   const long double back = std::strtold((mantissa + "e" + exponent).c_str(), nullptr);
   const long double width_error = is_float ? 1e-6L : 1e-14L;

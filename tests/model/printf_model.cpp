@@ -138,8 +138,17 @@ std::string engineering_text(double v, bool is_float, const std::string& tail) {
   } else {
     k = ndp(&m, "lf");
   }
-  const std::string spec = "%." + std::to_string(k) + (is_float ? "f E%-d" : "lf E%-d");
-  return format(spec, m, exponent) + tail;
+  std::string mantissa = format("%." + std::to_string(k) + (is_float ? "f" : "lf"), m);
+  // The mantissa stays below one thousand: one that reads 1000 is 1 of the
+  // next exponent.
+  if (mantissa == "1000") {
+    mantissa = "1";
+    exponent += 3;
+  } else if (mantissa == "-1000") {
+    mantissa = "-1";
+    exponent += 3;
+  }
+  return mantissa + format(" E%-d", exponent) + tail;
 }
 
 // Commas between the thousands of the integer part of text[0, examined_end).

@@ -103,6 +103,24 @@ TEST(vpr, writes_reals_whose_text_has_an_exponent_in_engineering_notation) {
   expect_prints(cases);
 }
 
+// A mantissa that its decimals round up to a thousand reads as 1 of the next
+// exponent: the mantissa of an engineering text stays below one thousand.
+TEST(vpr, writes_a_mantissa_that_would_read_a_thousand_as_one_of_the_next_exponent) {
+  const Case cases[] = {
+      {__LINE__, real64(1e21), "le", "1 E21"},               // its mantissa is just below 1
+      {__LINE__, real64(-1e21), "le", "-1 E21"},
+      {__LINE__, real64(999.9999999999), "le", "1 E3"},      // rounded up within the tolerance
+      {__LINE__, real64(-999.9999999999), "le", "-1 E3"},
+      {__LINE__, real32(1e-6), "e", "1 E-6"},                // a 32-bit mantissa of 999.99994
+      {__LINE__, real64(999.9999999999), "lf feet", "1 E3 feet"},
+      {__LINE__, real64(1e21), "%.3le in", "1 E21 in"},
+      {__LINE__, real64(999.999), "le", "999.999 E0"},       // a mantissa that stays
+      {__LINE__, real64(999999.99999), "le", "999.99999999 E3"},
+      {__LINE__, real64(1e3), "le", "1 E3"},
+  };
+  expect_prints(cases);
+}
+
 TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
   const Case cases[] = {
       {__LINE__, integer(VAL_LONG, -123456), "ld", "-123,456"},

@@ -197,6 +197,12 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
 
   char number[kRealTextCapacity];
   std::string text(number, format_needed(number, mantissa, is_float, 'f'));
+  // A mantissa just below a thousand may read as one with its decimals; it
+  // is then 1 of the next exponent, so that a mantissa stays below 1000.
+  if (text == "1000" || text == "-1000") {
+    text.resize(text.size() - 3);
+    exponent += 3;
+  }
   text += " E";
   char digits[8];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
