@@ -27,6 +27,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/keyway.1
 install(TARGETS valueio EXPORT valueioTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT valueio)
 install(FILES ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio.h
+              ${PROJECT_SOURCE_DIR}/valueio/include/valueio/typed.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valueio COMPONENT valueio)
 install(EXPORT valueioTargets NAMESPACE valueio::
         DESTINATION ${KEYWAY_CMAKE_PACKAGE_DIR} COMPONENT valueio)

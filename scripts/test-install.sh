@@ -20,6 +20,7 @@ prefix=$tmp/moved
 fail() { echo "test-install: $*" >&2; exit 1; }
 
 want_files='./bin/keyway
+./include/valueio/typed.h
 ./include/valueio/valueio.h
 ./lib/cmake/valueio/valueioConfig.cmake
 ./lib/cmake/valueio/valueioConfigVersion.cmake
