@@ -5,7 +5,8 @@
 // printf model of the tests: cf with its kind, ndp with its least precision
 // that reads back within the tolerance, vpr with its text of a real. And
 // that text must read back within the tolerance of the value, with commas
-// only ever after a digit.
+// only ever after a digit. Where the letters are a kind's bare letters and a
+// tail, the typed show of that kind must write the same bytes.
 //
 // Input: eight value bytes (each kind reads the first 1, 2, 4 or 8 of them),
 // then the conversion letters, the label, the text of a VAL_STRING value and
@@ -18,7 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
+#include <valueio/typed.h>
 #include <valueio/valueio.h>
 
 #include "check.h"
@@ -196,6 +199,58 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
   }
 }
 
+// What show writes for the value of in as the kind's type, with the
+// notation and the tail given.
+template <class T>
+std::string typed_output(const Input& in, valueio::Notation notation, const std::string& tail) {
+  int result = 0;
+  const std::string out = fuzz::output_of([&] {
+    if constexpr (std::is_same_v<T, std::string>) {
+      result = valueio::show(in.label.c_str(), in.text, tail.c_str());
+    } else if constexpr (std::is_floating_point_v<T>) {
+      const T v = value_as<T>(in.bytes_for(valueio::kind_of<T>));
+      result = valueio::show(in.label.c_str(), v, notation, tail.c_str());
+    } else {
+      result = valueio::show(in.label.c_str(), value_as<T>(in), tail.c_str());
+    }
+  });
+  const std::size_t label_size = in.label.empty() ? 0 : in.label.size() + 3;
+  check(result == static_cast<int>(out.size() - label_size),
+        "show returns the length of the value's text and the tail");
+  return out;
+}
+
+// Letters that are a kind's bare letters and a tail that changes neither the
+// kind nor the notation give the bytes of show with that kind's type.
+void check_typed(const Input& in, int kind, const std::string& out) {
+  static constexpr const char* kBare[][3] = {
+      {"c"}, {"s"}, {"hd"}, {"hu"}, {"d"}, {"u"}, {"ld"}, {"lu"}, {"f", "e", "g"},
+      {"lf", "le", "lg"}};
+  static constexpr valueio::Notation kNotations[] = {
+      valueio::Notation::fixed, valueio::Notation::engineering, valueio::Notation::general};
+  for (int i = 0; i < 3; ++i) {
+    const char* bare = kBare[kind][i];
+    if (bare == nullptr || !in.letters.starts_with(bare)) continue;
+    const std::string tail = in.letters.substr(std::strlen(bare));
+    if (tail.find_first_of("%eE") != std::string::npos) return;
+    std::string typed;
+    switch (kind) {
+      case valueio::VAL_CHAR: typed = typed_output<char>(in, kNotations[i], tail); break;
+      case valueio::VAL_STRING: typed = typed_output<std::string>(in, kNotations[i], tail); break;
+      case valueio::VAL_BYTE: typed = typed_output<std::int8_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_UBYTE: typed = typed_output<std::uint8_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_INT: typed = typed_output<std::int16_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_UINT: typed = typed_output<std::uint16_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_LONG: typed = typed_output<std::int32_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_ULONG: typed = typed_output<std::uint32_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_FLOAT: typed = typed_output<float>(in, kNotations[i], tail); break;
+      default: typed = typed_output<double>(in, kNotations[i], tail); break;
+    }
+    check(typed == out, "show writes what vpr writes for the kind's bare letters and a tail");
+    return;
+  }
+}
+
 // vpr with the letters and label of in; returns the value's text.
 std::string check_print(const Input& in) {
   const int kind = printf_model::classify(in.letters.c_str());
@@ -224,6 +279,7 @@ std::string check_print(const Input& in) {
   check(result == static_cast<int>(text.size()), "vpr returns the length of the value's text");
   check_commas(text, kind, in);
   if (is_real && !has(in.letters, '%')) check_real_text(text, in, kind == valueio::VAL_FLOAT);
+  check_typed(in, kind, out);
   return text;
 }
 
