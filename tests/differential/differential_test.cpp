@@ -8,9 +8,7 @@
 // prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include <valueio/valueio.h>
 
 #include "printf_model.h"
+#include "run_seed.h"
 #include "stdio_capture.h"
 #include "value_sets.h"
 #include "value_text.h"
@@ -44,17 +43,6 @@ constexpr const char* kMoreLetters64[] = {
 constexpr const char* kMoreLetters32[] = {"f in", "hlf", "e\n", "g feet", "%g",
                                           "%#.0f", "%8.3e", "%.1f%%", "f 1000.5"};
 
-std::uint64_t run_seed() {
-  static const std::uint64_t seed = [] {
-    if (const char* given = std::getenv("KEYWAY_DIFFERENTIAL_SEED")) {
-      return static_cast<std::uint64_t>(std::strtoull(given, nullptr, 0));
-    }
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
-  }();
-  return seed;
-}
-
 std::string describe(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%a (%.17g)", v, v);
@@ -73,9 +61,8 @@ class Differences {
   explicit Differences(std::uint64_t set_seed) : set_seed_(set_seed) {}
   ~Differences() {
     if (count_ > 0) {
-      ADD_FAILURE() << count_ << " difference(s); run seed " << run_seed()
-                    << " (KEYWAY_DIFFERENTIAL_SEED=" << run_seed() << " repeats it), set seed "
-                    << set_seed_;
+      ADD_FAILURE() << count_ << " difference(s); " << differential::how_to_repeat()
+                    << ", set seed " << set_seed_;
     }
   }
 
@@ -123,7 +110,9 @@ void check_floats(const std::vector<float>& values, std::uint64_t set_seed) {
   check_reals(values, set_seed, kLetters32, kMoreLetters32);
 }
 
-std::uint64_t set_seed(int set) { return run_seed() + static_cast<std::uint64_t>(set); }
+std::uint64_t set_seed(int set) {
+  return differential::run_seed() + static_cast<std::uint64_t>(set);
+}
 
 TEST(fast_core, matches_the_model_on_typical_values) {
   check_doubles(value_sets::typical(kValues * 3 / 10, set_seed(1)), set_seed(1));

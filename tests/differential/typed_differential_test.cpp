@@ -6,9 +6,7 @@
 //
 // The sets are drawn from a seed that changes from run to run; a failure
 // prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
-#include <cinttypes>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <random>
@@ -19,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <valueio/typed.h>
 
+#include "run_seed.h"
 #include "stdio_capture.h"
 #include "value_sets.h"
 
@@ -38,22 +37,6 @@ constexpr const char* kTails[] = {"", "\n", " m", " in\n", " mm2", " N/m2", " / 
 constexpr const char* kLabels[] = {"", "Width"};
 // Units: vin never classifies them either.
 constexpr const char* kUnits[] = {"", "in", "cm", "s", "feet", "%d"};
-
-std::uint64_t run_seed() {
-  static const std::uint64_t seed = [] {
-    if (const char* given = std::getenv("KEYWAY_DIFFERENTIAL_SEED")) {
-      return static_cast<std::uint64_t>(std::strtoull(given, nullptr, 0));
-    }
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
-  }();
-  return seed;
-}
-
-std::string seed_note() {
-  return "run seed " + std::to_string(run_seed()) + " (KEYWAY_DIFFERENTIAL_SEED=" +
-         std::to_string(run_seed()) + " repeats it)";
-}
 
 // The bare letters of the type's kind, in fixed or the given notation.
 template <class T>
@@ -137,11 +120,11 @@ void compare_prints(const std::vector<T>& values, std::initializer_list<Notation
                     << "', tail '" << p.tail << "', label '" << p.label << "'\n  show: "
                     << testing::PrintToString(one) << " (" << typed_result << ")\n  vpr:  "
                     << testing::PrintToString(other) << " (" << letters_result << ")\n"
-                    << seed_note();
+                    << differential::how_to_repeat();
       return;
     }
   }
-  ADD_FAILURE() << "show and vpr differ only when called in a batch; " << seed_note();
+  ADD_FAILURE() << "show and vpr differ only when called in a batch; " << differential::how_to_repeat();
 }
 
 // The answers given to the prompts: empty, a number of the kind's form, and
@@ -186,17 +169,19 @@ void compare_prompts(const std::vector<T>& defaults, std::uint64_t seed) {
       }
     }
   }, testing_io::Source::file);
-  EXPECT_EQ(typed, by_letters) << seed_note();
+  EXPECT_EQ(typed, by_letters) << differential::how_to_repeat();
   for (std::size_t i = 0; i < defaults.size(); ++i) {
     if (!same_value(typed_stored[i], letters_stored[i])) {
       ADD_FAILURE() << "ask and vin store different values for the answer '" << answers[i]
-                    << "' with letters '" << letters << "'\n" << seed_note();
+                    << "' with letters '" << letters << "'\n" << differential::how_to_repeat();
       return;
     }
   }
 }
 
-std::uint64_t set_seed(int set) { return run_seed() + 100 + static_cast<std::uint64_t>(set); }
+std::uint64_t set_seed(int set) {
+  return differential::run_seed() + 100 + static_cast<std::uint64_t>(set);
+}
 
 std::vector<double> doubles() {
   std::vector<double> values = value_sets::typical(kValues, set_seed(1));
