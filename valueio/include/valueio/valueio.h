@@ -60,8 +60,10 @@ VALUEIO_API std::int16_t ndp(const void* value, const char* letters);
 
 // Writes label and " = " (only when label is not empty), then the value in the
 // form its conversion letters ask for: reals with just the decimals they need,
-// reals whose text shows an exponent in engineering notation, integers of 16
-// bits and more and all reals with their integer digits grouped by commas.
+// reals whose text shows an exponent in engineering notation (a mantissa from
+// 1 to below 1000 and an exponent that is a multiple of three: "12.5 E-3",
+// "1 E21"), integers of 16 bits and more and all reals with their integer
+// digits grouped by commas.
 // Only the number's own text is grouped: the number before the tail of bare
 // letters, the text of a whole format's conversion (never of "o", "x", "X",
 // "a" or "A"), the mantissa of an engineering text; the rest is written as
