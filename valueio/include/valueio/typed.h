@@ -41,9 +41,10 @@ inline constexpr std::int8_t kind_of =
     : std::is_same_v<T, double>        ? VAL_DOUBLE
                                        : -1;
 
-// How a real is written: what the real letters "f", "e" and "g" choose.
-// Fixed notation gives way to engineering text when its text would show an
-// exponent, as with the letters.
+// How a real is written, as the real letters "f", "e" and "g" choose: fixed
+// notation ("1234.5"), engineering text ("1.2345 E3"), or general, which is
+// fixed notation where printf's "%g" shows no exponent and engineering text
+// where it does.
 enum class Notation : char { fixed = 'f', engineering = 'e', general = 'g' };
 
 namespace detail {
