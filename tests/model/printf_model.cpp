@@ -270,7 +270,9 @@ std::optional<std::string> value_text(const void* value, const char* letters) {
   if (kind < 0 || kind > 9) return std::nullopt;
   if (kind == kFloat || kind == kDouble) return real_text(kind, value, letters);
 
-  const Cut f = cut_format((has(letters, '%') ? "" : "%") + std::string(letters));
+  std::string whole = has(letters, '%') ? "" : "%";
+  whole += letters;
+  const Cut f = cut_format(whole);
   const std::string& spec = f.specification;
   std::string number;
   switch (kind) {
