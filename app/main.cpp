@@ -60,6 +60,10 @@ int main() {
   // run by a signal.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef SIGXFSZ
+  // The same for writes beyond the file size limit (ulimit -f).
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   setup_screen();
   console::write_line("KEYWAY CALCULATIONS\n");
   console::write_line("Shaft Diameter   Recommended Key Size\n");

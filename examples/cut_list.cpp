@@ -4,17 +4,23 @@
 #include <cstdint>
 #include <cstdio>
 
-#include <valueio/valueio.h>
+#include <valueio/typed.h>
 
 int main() {
-  std::uint16_t pieces;  // "u": an unsigned 16-bit integer
-  valueio::Real length;  // "lf": a 64-bit real
-  valueio::vin("Pieces", &pieces, "u", 12, "");
-  valueio::vin("Length", &length, "lf", 0.75, "m");
+  // Each variable's type is the kind of value that is read and written: a
+  // count of 16 bits without a sign, a length as a double. Labels, units and
+  // tails are plain text, written as they stand. (A unit never goes into the
+  // conversion letters of vin and vpr: every character of those counts, so
+  // "lf cm" would name a character, "lf s" a text, and "lf feet" print
+  // engineering notation.)
+  std::uint16_t pieces;
+  double length;
+  valueio::ask("Pieces", pieces, 12);
+  valueio::ask("Length", length, 0.75, "m");
 
-  valueio::Real stock = pieces * length;
+  const double stock = pieces * length;
   std::puts("");
-  valueio::vpr("Pieces", &pieces, "u\n");
-  valueio::vpr("Length", &length, "lf m\n");
-  valueio::vpr("Stock", &stock, "lf m\n");
+  valueio::show("Pieces", pieces, "\n");
+  valueio::show("Length", length, " m\n");
+  valueio::show("Stock", stock, " m\n");
 }

@@ -134,6 +134,23 @@ PRINT = {
     "fault-float-max-e": print_seed("float", 3.4028234663852886e38, "e"),
     "fault-tail-digits": print_seed("double", 2, "lf 12345"),
     "fault-tail-point": print_seed("double", 1234567, "lfabc.x"),
+    # Grouping takes the number's own text only: never the tail, the words
+    # around a format's conversion, or a hexadecimal or octal text.
+    "group-tail-point": print_seed("double", 1234.5, "lf in."),
+    "group-tail-digit": print_seed("i16", 1234, "d m2"),
+    "group-long-tail-digit": print_seed("i32", 123456, "ld mm2"),
+    "group-format-digits-after": print_seed("i16", 1234, "%d/1000"),
+    "group-format-point-after": print_seed("double", 1234.5, "%.2lf."),
+    "group-format-words-before": print_seed("double", 1234.5, "No. 12345: %.1lf"),
+    "group-hex": print_seed("u16", 0x86A0, "%X u"),
+    "group-octal": print_seed("u32", 0o1234567, "%lo lu"),
+    "group-hex-real": print_seed("double", 1024.0, "%.0a lf"),
+    # A mantissa that would read 1000 is 1 of the next exponent.
+    "thousand-1e21": print_seed("double", 1e21, "le"),
+    "thousand-minus-1e21": print_seed("double", -1e21, "le"),
+    "thousand-999.9999999999": print_seed("double", 999.9999999999, "le"),
+    "thousand-float-1e-6": print_seed("float", 1e-6, "e"),
+    "thousand-feet": print_seed("double", 999.9999999999, "lf feet"),
     "tiny-negative": print_seed("double", float.fromhex("-0x1.9136a3049494ap-377"), "lf"),
     # Reals as decimals, at the tolerance and at ties, where a text misses
     # by about the tolerance or rounds either way.
@@ -201,6 +218,8 @@ PROMPT = {
     "fault-megabyte-blanks": prompt_seed(KEYWAY, b"2\n0.5\n0.5\n", run=(20, ord(" "), 128)),
     "fault-long-unit": prompt_seed([("Length", "lf", 1.0, "u" * 100)], b"2\n"),
     "fault-long-string": prompt_seed([("Material", "s", 0, "")], b"x" * 60 + b"\n\n"),
+    "fault-unterminated-text": prompt_seed([("Material", "s", 0, ""), ("Material", "s", 0, "")],
+                                           b"\nbrass\n", text="x" * 40),
     "fault-nul": prompt_seed(KEYWAY, b"2\0x\n\0" + b"3\n0.5\n"),
     "fault-invalid-utf8": prompt_seed(KEYWAY, b"\xff\xfe0.5\n0.5\xc3\x28\n\xc3"),
     "fault-cr-alone": prompt_seed(KEYWAY, b"2\r3\n4\r"),

@@ -20,6 +20,9 @@ inline constexpr double kTolerance = 1e-9;
 // The longest answer; the rest of its line is dropped.
 inline constexpr std::size_t kMaxAnswer = 39;
 
+// The room of a text destination; vin reads its default no further.
+inline constexpr std::size_t kTextRoom = 40;
+
 // The first real letter ("eEfFgG") of letters, or 0 when there is none.
 char real_letter(std::string_view letters);
 

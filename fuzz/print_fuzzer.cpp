@@ -5,7 +5,8 @@
 // printf model of the tests: cf with its kind, ndp with its least precision
 // that reads back within the tolerance, vpr with its text of a real. And
 // that text must read back within the tolerance of the value, with commas
-// only ever after a digit.
+// only ever after a digit. Where the letters are a kind's bare letters and a
+// tail, the typed show of that kind must write the same bytes.
 //
 // Input: eight value bytes (each kind reads the first 1, 2, 4 or 8 of them),
 // then the conversion letters, the label, the text of a VAL_STRING value and
@@ -18,7 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
+#include <valueio/typed.h>
 #include <valueio/valueio.h>
 
 #include "check.h"
@@ -120,7 +123,7 @@ void check_commas(std::string_view text, int kind, const Input& in) {
 }
 
 // An engineering text "<mantissa> E<exponent>": a multiple of three as the
-// exponent, a mantissa from 1 to 1000 of the value's sign, and the whole
+// exponent, a mantissa from 1 to below 1000 of the value's sign, and the whole
 // reading back within the tolerance scaled by the exponent, plus what keeping
 // the mantissa at the value's width costs.
 void check_engineering(std::string_view number, double v, bool is_float) {
@@ -143,7 +146,7 @@ void check_engineering(std::string_view number, double v, bool is_float) {
     return;
   }
   const long double m = std::strtold(mantissa.c_str(), nullptr);
-  check(std::fabs(m) >= 1 && std::fabs(m) <= 1000, "the mantissa lies from 1 to 1000");
+  check(std::fabs(m) >= 1 && std::fabs(m) < 1000, "the mantissa lies from 1 to below 1000");
   check(std::signbit(m) == std::signbit(v), "the mantissa has the value's sign");
   const long double back = std::strtold((mantissa + "e" + exponent).c_str(), nullptr);
   const long double width_error = is_float ? 1e-6L : 1e-14L;
@@ -153,8 +156,8 @@ void check_engineering(std::string_view number, double v, bool is_float) {
 }
 
 // The text of a real printed with letters that hold no "%": printf's text of
-// the value with the decimals it needs and the tail, or its engineering text
-// when that shows an "e" or an "E", grouped.
+// the value with the decimals it needs, or its engineering text when that or
+// the tail shows an "e" or an "E", grouped, then the tail as written.
 void check_real_text(std::string_view text, const Input& in, bool is_float) {
   const double v = real_of(in, is_float);
   const std::size_t letter_at = in.letters.find_first_of("eEfFgG");
@@ -171,31 +174,80 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
   }
   check(body == printf_model::value_text(value, in.letters.c_str()).value_or("(none)"),
         "vpr's text of a real is the printf model's");
-  const std::string bare = model::without_commas(body);
-  const std::string bare_tail = model::without_commas(tail);
-  check(bare.ends_with(bare_tail), "the tail of the letters follows the number");
-  const std::string number = bare.substr(0, bare.size() - bare_tail.size());
-  // With nothing grouping could take for a number in the tail, the commas
-  // stand exactly every three digits of the integer part.
-  const bool tail_plain = tail.find_first_of("0123456789.,") == std::string::npos;
+  // Grouping takes the number alone: the tail follows it untouched, and the
+  // commas stand exactly every three digits of the integer part.
+  check(body.ends_with(tail), "the tail of the letters follows the number as written");
+  const std::string grouped = body.substr(0, body.size() - tail.size());
+  const std::string number = model::without_commas(grouped);
 
   const bool engineering =
       std::isfinite(v) && (plain + tail).find_first_of("eE") != std::string::npos;
   if (engineering) {
     check_engineering(number, v, is_float);
-    if (tail_plain) check(model::well_grouped(body.substr(0, body.find(" E"))),
-                          "the mantissa is grouped in threes");
+    check(model::well_grouped(grouped.substr(0, grouped.find(" E"))),
+          "the mantissa is grouped in threes");
     return;
   }
-  if (std::isfinite(v) && tail_plain) {
-    check(model::well_grouped(body.substr(0, body.size() - tail.size())),
-          "a real's integer digits are grouped in threes");
+  if (std::isfinite(v)) {
+    check(model::well_grouped(grouped), "a real's integer digits are grouped in threes");
   }
   if (std::isfinite(v) && n <= 9) {
     const double back = model::scan_double(number).value_or(0.0);
     const double miss =
         is_float ? v - static_cast<double>(model::to_float(back)) : v - back;
     check(std::fabs(miss) < model::kTolerance, "a real's text reads back within the tolerance");
+  }
+}
+
+// What show writes for the value of in as the kind's type, with the
+// notation and the tail given.
+template <class T>
+std::string typed_output(const Input& in, valueio::Notation notation, const std::string& tail) {
+  int result = 0;
+  const std::string out = fuzz::output_of([&] {
+    if constexpr (std::is_same_v<T, std::string>) {
+      result = valueio::show(in.label.c_str(), in.text, tail.c_str());
+    } else if constexpr (std::is_floating_point_v<T>) {
+      const T v = value_as<T>(in.bytes_for(valueio::kind_of<T>));
+      result = valueio::show(in.label.c_str(), v, notation, tail.c_str());
+    } else {
+      result = valueio::show(in.label.c_str(), value_as<T>(in), tail.c_str());
+    }
+  });
+  const std::size_t label_size = in.label.empty() ? 0 : in.label.size() + 3;
+  check(result == static_cast<int>(out.size() - label_size),
+        "show returns the length of the value's text and the tail");
+  return out;
+}
+
+// Letters that are a kind's bare letters and a tail that changes neither the
+// kind nor the notation give the bytes of show with that kind's type.
+void check_typed(const Input& in, int kind, const std::string& out) {
+  static constexpr const char* kBare[][3] = {
+      {"c"}, {"s"}, {"hd"}, {"hu"}, {"d"}, {"u"}, {"ld"}, {"lu"}, {"f", "e", "g"},
+      {"lf", "le", "lg"}};
+  static constexpr valueio::Notation kNotations[] = {
+      valueio::Notation::fixed, valueio::Notation::engineering, valueio::Notation::general};
+  for (int i = 0; i < 3; ++i) {
+    const char* bare = kBare[kind][i];
+    if (bare == nullptr || !in.letters.starts_with(bare)) continue;
+    const std::string tail = in.letters.substr(std::strlen(bare));
+    if (tail.find_first_of("%eE") != std::string::npos) return;
+    std::string typed;
+    switch (kind) {
+      case valueio::VAL_CHAR: typed = typed_output<char>(in, kNotations[i], tail); break;
+      case valueio::VAL_STRING: typed = typed_output<std::string>(in, kNotations[i], tail); break;
+      case valueio::VAL_BYTE: typed = typed_output<std::int8_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_UBYTE: typed = typed_output<std::uint8_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_INT: typed = typed_output<std::int16_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_UINT: typed = typed_output<std::uint16_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_LONG: typed = typed_output<std::int32_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_ULONG: typed = typed_output<std::uint32_t>(in, kNotations[i], tail); break;
+      case valueio::VAL_FLOAT: typed = typed_output<float>(in, kNotations[i], tail); break;
+      default: typed = typed_output<double>(in, kNotations[i], tail); break;
+    }
+    check(typed == out, "show writes what vpr writes for the kind's bare letters and a tail");
+    return;
   }
 }
 
@@ -227,6 +279,7 @@ std::string check_print(const Input& in) {
   check(result == static_cast<int>(text.size()), "vpr returns the length of the value's text");
   check_commas(text, kind, in);
   if (is_real && !has(in.letters, '%')) check_real_text(text, in, kind == valueio::VAL_FLOAT);
+  check_typed(in, kind, out);
   return text;
 }
 

@@ -11,7 +11,10 @@
 // long run of one byte into standard input (its length as a power of two, the
 // byte, where it goes); per call the default's eight bytes, then its letters,
 // label and unit, each ended by a NUL byte; the text a VAL_STRING destination
-// starts with, ended by a NUL byte; and everything after is standard input.
+// starts with, ended by a NUL byte (its first 40 characters fill the
+// destination, and 40 leave no terminator in it); and everything after is
+// standard input.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -132,7 +135,9 @@ struct Guarded {
 void check_call(const Call& call, const std::string& start_text, std::string_view& input) {
   const int kind = printf_model::classify(call.letters.c_str());
   Guarded g;
-  if (kind == valueio::VAL_STRING) std::memcpy(g.dest, start_text.c_str(), start_text.size() + 1);
+  if (kind == valueio::VAL_STRING) {
+    std::memcpy(g.dest, start_text.c_str(), std::min(start_text.size() + 1, sizeof g.dest));
+  }
   const Guarded at_start = g;
 
   const std::string out = fuzz::output_of([&] {
@@ -152,9 +157,11 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
   const std::optional<std::string> answer = model::take_answer(input);
   fuzz::describe("answer", answer.value_or("(none)"));
   if (kind == valueio::VAL_STRING) {
-    check(out == opening + start_text + "] ? ", "a text's prompt shows the text, not the unit");
+    check(out == opening + start_text + "] ? ",
+          "a text's prompt shows the text, at most its 40 characters, and not the unit");
     const std::string want = answer && !answer->empty() ? *answer : start_text;
-    check(std::strcmp(reinterpret_cast<const char*>(g.dest), want.c_str()) == 0,
+    const auto* text = reinterpret_cast<const char*>(g.dest);
+    check(std::string(text, strnlen(text, sizeof g.dest)) == want,
           "a non-empty answer replaces the text, an empty one keeps it");
     check(g.untouched_from(sizeof g.dest), "a text is stored within its 40 characters");
     return;
@@ -210,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     call.label = reader.text();
     call.unit = reader.text();
   }
-  const std::string start_text = reader.text().substr(0, model::kMaxAnswer);
+  const std::string start_text = reader.text().substr(0, model::kTextRoom);
   std::string input(reader.rest());
   // Up to a megabyte of one byte, somewhere in the input.
   if (run_power <= 20) {

@@ -8,9 +8,7 @@
 // prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include <valueio/valueio.h>
 
 #include "printf_model.h"
+#include "run_seed.h"
 #include "stdio_capture.h"
 #include "value_sets.h"
 #include "value_text.h"
@@ -36,22 +35,13 @@ constexpr const char* kLetters32[] = {"f", "F", "e", "E", "g", "G"};
 
 // Letters with a tail, a dropped prefix or a newline, and whole formats;
 // one of them per value, in turn.
+// Digits and points in a tail or around a conversion are never grouped.
 constexpr const char* kMoreLetters64[] = {
     "lf in", "lf feet", "lf\n", "\nlf", "Lf", "lge", "le in", "%10.2lf",
-    "%.3le", "%#.0lf", "%.12lg", "%+.4lE m", "%-9.1lf|", "100%% %.2lf%%"};
-constexpr const char* kMoreLetters32[] = {"f in", "hlf", "e\n", "g feet",
-                                          "%g", "%#.0f", "%8.3e", "%.1f%%"};
-
-std::uint64_t run_seed() {
-  static const std::uint64_t seed = [] {
-    if (const char* given = std::getenv("KEYWAY_DIFFERENTIAL_SEED")) {
-      return static_cast<std::uint64_t>(std::strtoull(given, nullptr, 0));
-    }
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
-  }();
-  return seed;
-}
+    "%.3le", "%#.0lf", "%.12lg", "%+.4lE m", "%-9.1lf|", "100%% %.2lf%%",
+    "lf in.", "lg m2 1000", "No. 12345: %.1lf", "%.2lf.", "%.3a lf"};
+constexpr const char* kMoreLetters32[] = {"f in", "hlf", "e\n", "g feet", "%g",
+                                          "%#.0f", "%8.3e", "%.1f%%", "f 1000.5"};
 
 std::string describe(double v) {
   char text[64];
@@ -71,9 +61,8 @@ class Differences {
   explicit Differences(std::uint64_t set_seed) : set_seed_(set_seed) {}
   ~Differences() {
     if (count_ > 0) {
-      ADD_FAILURE() << count_ << " difference(s); run seed " << run_seed()
-                    << " (KEYWAY_DIFFERENTIAL_SEED=" << run_seed() << " repeats it), set seed "
-                    << set_seed_;
+      ADD_FAILURE() << count_ << " difference(s); " << differential::how_to_repeat()
+                    << ", set seed " << set_seed_;
     }
   }
 
@@ -121,7 +110,9 @@ void check_floats(const std::vector<float>& values, std::uint64_t set_seed) {
   check_reals(values, set_seed, kLetters32, kMoreLetters32);
 }
 
-std::uint64_t set_seed(int set) { return run_seed() + static_cast<std::uint64_t>(set); }
+std::uint64_t set_seed(int set) {
+  return differential::run_seed() + static_cast<std::uint64_t>(set);
+}
 
 TEST(fast_core, matches_the_model_on_typical_values) {
   check_doubles(value_sets::typical(kValues * 3 / 10, set_seed(1)), set_seed(1));
@@ -153,8 +144,9 @@ TEST(fast_core, matches_the_model_on_32_bit_values_at_the_tolerance) {
 
 TEST(fast_core, matches_the_model_on_integers) {
   // Each integer stored at the width its letters name.
-  static constexpr const char* kIntegerLetters[] = {"d", "i", "u", "+d", "5u", "ld",
-                                                    "li", "lu", "%6ld", "hd", "hu"};
+  static constexpr const char* kIntegerLetters[] = {
+      "d", "i", "u", "+d", "5u", "ld", "li", "lu", "%6ld", "hd", "hu",
+      "d m2", "%d/1000", "%-7u.", "%X u", "%#lo lu", "%+ld 1000"};
   const std::uint64_t seed = set_seed(7);
   Differences differences(seed);
   for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {

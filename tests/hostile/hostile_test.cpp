@@ -84,11 +84,15 @@ void check_run(const Row& row) {
   EXPECT_TRUE(keyway_test::exited_with_0(run.status));
   if (c.reader_leaves_after_first_line) {
     EXPECT_EQ(run.out, ordinary.out.substr(0, run.out.size()));
+  } else if (c.out == Stream::file && c.no_room_in_files) {
+    EXPECT_EQ(run.out, "");
   } else if (c.out == Stream::pipe || c.out == Stream::file) {
     EXPECT_EQ(run.out, ordinary.out);  // the whole text, no control sequence
   }
   if (c.err == Stream::pipe) {
     EXPECT_EQ(run.err, ordinary.err);
+  } else if (c.err == Stream::file) {
+    EXPECT_EQ(run.err, c.no_room_in_files ? "" : ordinary.err);
   }
   if (c.terminal) {
     const std::string shown = shown_text(run.terminal);
@@ -118,6 +122,11 @@ TEST(keyway_hostile, exits_0_and_writes_what_an_ordinary_run_writes) {
       {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n"}},
       {__LINE__, {.out = Stream::null, .answers = "1\n2\n\n"}},
       {__LINE__, {.answers = "1\n2\n\n", .reader_leaves_after_first_line = true}},
+      // A file size limit of 0: the writes to the file fail, and the pipes
+      // still get theirs.
+      {__LINE__, {.out = Stream::file, .answers = "1\n2\n\n", .no_room_in_files = true}},
+      {__LINE__, {.out = Stream::file, .err = Stream::file, .answers = "1\n2\n\n",
+                  .no_room_in_files = true}},
       // Standard error closed or full: the message is lost, the run goes on.
       {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n"}},
       {__LINE__, {.err = Stream::full, .answers = "1\n2\n\n"}},

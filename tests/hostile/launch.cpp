@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -175,9 +176,28 @@ struct Child {
   StreamPlan err;
 };
 
+// posix_spawn with the file size limit of 0 for the child alone: the
+// limit is lowered around the spawn and put back at once, before the test
+// writes to a file again.
+int spawn_with_file_limit(pid_t& pid, char* path, const posix_spawn_file_actions_t& actions,
+                          const posix_spawnattr_t& attributes, char** arguments,
+                          bool no_room_in_files) {
+  rlimit saved{};
+  if (no_room_in_files) {
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0) return errno;
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) return errno;
+  }
+  const int spawned = posix_spawn(&pid, path, &actions, &attributes, arguments, environ);
+  if (no_room_in_files) setrlimit(RLIMIT_FSIZE, &saved);
+  return spawned;
+}
+
 // Starts keyway in a session of its own with the streams that conditions
 // name, the signals as a shell leaves them (so that a write to a pipe whose
-// reader has gone would end it, but for its own choice) and none blocked.
+// reader has gone, or beyond the file size limit, would end it, but for its
+// own choice) and none blocked.
 bool start(const Conditions& conditions, Child& child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -187,6 +207,7 @@ bool start(const Conditions& conditions, Child& child) {
   sigemptyset(&signals);
   posix_spawnattr_setsigmask(&attributes, &signals);
   sigaddset(&signals, SIGPIPE);
+  sigaddset(&signals, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attributes, &signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
                                             POSIX_SPAWN_SETSIGMASK);
@@ -210,9 +231,9 @@ bool start(const Conditions& conditions, Child& child) {
 
   char path[] = KEYWAY_PATH;
   char* arguments[] = {path, nullptr};
-  const int spawned =
-      planned ? posix_spawn(&child.pid, path, &actions, &attributes, arguments, environ)
-              : errno;
+  const int spawned = planned ? spawn_with_file_limit(child.pid, path, actions, attributes,
+                                                     arguments, conditions.no_room_in_files)
+                               : errno;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   child.in.theirs.reset();

@@ -35,6 +35,9 @@ struct Conditions {
   // The reader of an output pipe leaves after the first line, before any
   // answer is written, so that every later write meets a closed pipe.
   bool reader_leaves_after_first_line = false;
+  // A file size limit of 0 (ulimit -f 0): every write to a regular file
+  // fails, and would raise SIGXFSZ but for the program's own choice.
+  bool no_room_in_files = false;
 };
 
 struct Outcome {

@@ -108,8 +108,8 @@ double read_real(const void* value, bool is_float) {
 }
 
 // The value's text in engineering notation: mantissa with the decimals it
-// needs, " E", an exponent that is a multiple of three, then tail (which is
-// format text and may hold "%%").
+// needs, " E", an exponent that is a multiple of three, then tail as it
+// stands.
 std::string engineering_text(double v, bool is_float, const std::string& tail) {
   int exponent = 0;
   double m = 0.0;
@@ -138,9 +138,17 @@ std::string engineering_text(double v, bool is_float, const std::string& tail) {
   } else {
     k = ndp(&m, "lf");
   }
-  const std::string spec =
-      "%." + std::to_string(k) + (is_float ? "f E%-d" : "lf E%-d") + tail;
-  return format(spec, m, exponent);
+  std::string mantissa = format("%." + std::to_string(k) + (is_float ? "f" : "lf"), m);
+  // The mantissa stays below one thousand: one that reads 1000 is 1 of the
+  // next exponent.
+  if (mantissa == "1000") {
+    mantissa = "1";
+    exponent += 3;
+  } else if (mantissa == "-1000") {
+    mantissa = "-1";
+    exponent += 3;
+  }
+  return mantissa + format(" E%-d", exponent) + tail;
 }
 
 // Commas between the thousands of the integer part of text[0, examined_end).
@@ -158,37 +166,71 @@ void group(std::string& text, std::size_t examined_end) {
   }
 }
 
+// A printf format cut around its one conversion: the literal text before
+// it, the conversion specification from its "%" to its conversion character,
+// and the literal text after it. A "%%" is literal text.
+struct Cut {
+  std::string before;
+  std::string specification;
+  std::string after;
+  char conversion = 0;
+};
+
+Cut cut_format(const std::string& format) {
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    const std::size_t at = format.find_first_not_of("-+ #0123456789.hlLjzt", i + 1);
+    if (at == std::string::npos) break;
+    return {format.substr(0, i), format.substr(i, at + 1 - i), format.substr(at + 1), format[at]};
+  }
+  return {format, "", "", 0};
+}
+
+// Literal format text as printf writes it: "%%" is one "%".
+std::string literal(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') ++i;
+  }
+  return out;
+}
+
+// Whether grouping takes the text of a conversion: not for hexadecimal,
+// octal or hexadecimal reals.
+bool is_grouped(char conversion) { return !has("oxXaA", conversion); }
+
+// The engineering text that replaces a real's text when that shows an "e" or
+// an "E", tail and words included; its mantissa grouped.
+std::string engineering_or(const std::string& before, std::string number,
+                           const std::string& tail, double v, bool is_float,
+                           char conversion) {
+  if (std::isfinite(v) && has_any((before + number + tail).c_str(), "eE")) {
+    std::string text = engineering_text(v, is_float, tail);
+    group(text, text.find(" E"));
+    return text;
+  }
+  if (is_grouped(conversion)) group(number, number.size());
+  return before + number + tail;
+}
+
 std::optional<std::string> real_text(int kind, const void* value, const char* letters) {
   const bool is_float = kind == kFloat;
   const double v = read_real(value, is_float);
-  std::string text;
-  std::string tail;
   if (!has(letters, '%')) {
+    // The number, then the tail: the letters after the first real letter.
     const char* letter = std::strpbrk(letters, "eEfFgG");
-    tail = letter + 1;
-    const std::string spec = "%." + std::to_string(ndp(value, letters)) +
-                             (is_float ? "" : "l") + *letter + tail;
-    text = format(spec, v);
-  } else {
-    text = format(letters, v);
-    // The tail is the format text after the one conversion ("%%" is none).
-    for (const char* p = std::strchr(letters, '%'); p != nullptr; p = std::strchr(p, '%')) {
-      if (p[1] == '%') {
-        p += 2;
-        continue;
-      }
-      const char* conversion = p + 1 + std::strspn(p + 1, "-+ #0123456789.hlLjzt");
-      if (*conversion != '\0') tail = conversion + 1;
-      break;
-    }
+    const std::string spec =
+        "%." + std::to_string(ndp(value, letters)) + (is_float ? "" : "l") + *letter;
+    return engineering_or("", format(spec, v), letter + 1, v, is_float, *letter);
   }
-  std::size_t examined_end = text.size();
-  if (has_any(text.c_str(), "eE") && std::isfinite(v)) {
-    text = engineering_text(v, is_float, tail);
-    examined_end = text.find(" E");
-  }
-  group(text, examined_end);
-  return text;
+  const Cut f = cut_format(letters);
+  return engineering_or(literal(f.before), format(f.specification, v), literal(f.after), v,
+                        is_float, f.conversion);
 }
 
 }  // namespace
@@ -228,20 +270,23 @@ std::optional<std::string> value_text(const void* value, const char* letters) {
   if (kind < 0 || kind > 9) return std::nullopt;
   if (kind == kFloat || kind == kDouble) return real_text(kind, value, letters);
 
-  std::string spec = has(letters, '%') ? "" : "%";
-  spec += letters;
-  std::string text;
+  std::string whole = has(letters, '%') ? "" : "%";
+  whole += letters;
+  const Cut f = cut_format(whole);
+  const std::string& spec = f.specification;
+  std::string number;
   switch (kind) {
-    case 0: case 2: text = format_integer<std::int8_t, int>(spec, value); break;
-    case 1: text = format(spec, static_cast<const char*>(value)); break;  // the text itself
-    case 3: text = format_integer<std::uint8_t, int>(spec, value); break;
-    case 4: text = format_integer<std::int16_t, int>(spec, value); break;
-    case 5: text = format_integer<std::uint16_t, unsigned>(spec, value); break;
-    case 6: text = format_integer<std::int32_t, long>(spec, value); break;
-    default: text = format_integer<std::uint32_t, unsigned long>(spec, value); break;
+    case 0: case 2: number = format_integer<std::int8_t, int>(spec, value); break;
+    case 1: number = format(spec, static_cast<const char*>(value)); break;  // the text itself
+    case 3: number = format_integer<std::uint8_t, int>(spec, value); break;
+    case 4: number = format_integer<std::int16_t, int>(spec, value); break;
+    case 5: number = format_integer<std::uint16_t, unsigned>(spec, value); break;
+    case 6: number = format_integer<std::int32_t, long>(spec, value); break;
+    default: number = format_integer<std::uint32_t, unsigned long>(spec, value); break;
   }
-  if (kind >= 4) group(text, text.size());
-  return text;
+  // Only the number's own text is grouped, and only from 16 bits up.
+  if (kind >= 4 && is_grouped(f.conversion)) group(number, number.size());
+  return literal(f.before) + number + literal(f.after);
 }
 
 std::string vpr_output(const char* label, const void* value, const char* letters) {

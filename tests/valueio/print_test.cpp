@@ -103,6 +103,24 @@ TEST(vpr, writes_reals_whose_text_has_an_exponent_in_engineering_notation) {
   expect_prints(cases);
 }
 
+// A mantissa that its decimals round up to a thousand reads as 1 of the next
+// exponent: the mantissa of an engineering text stays below one thousand.
+TEST(vpr, writes_a_mantissa_that_would_read_a_thousand_as_one_of_the_next_exponent) {
+  const Case cases[] = {
+      {__LINE__, real64(1e21), "le", "1 E21"},               // its mantissa is just below 1
+      {__LINE__, real64(-1e21), "le", "-1 E21"},
+      {__LINE__, real64(999.9999999999), "le", "1 E3"},      // rounded up within the tolerance
+      {__LINE__, real64(-999.9999999999), "le", "-1 E3"},
+      {__LINE__, real32(1e-6), "e", "1 E-6"},                // a 32-bit mantissa of 999.99994
+      {__LINE__, real64(999.9999999999), "lf feet", "1 E3 feet"},
+      {__LINE__, real64(1e21), "%.3le in", "1 E21 in"},
+      {__LINE__, real64(999.999), "le", "999.999 E0"},       // a mantissa that stays
+      {__LINE__, real64(999999.99999), "le", "999.99999999 E3"},
+      {__LINE__, real64(1e3), "le", "1 E3"},
+  };
+  expect_prints(cases);
+}
+
 TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
   const Case cases[] = {
       {__LINE__, integer(VAL_LONG, -123456), "ld", "-123,456"},
@@ -121,6 +139,38 @@ TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
       {__LINE__, text("50%"), "s", "50%"},            // a "%" in a value is text
       {__LINE__, integer(VAL_INT, 50), "%d%%", "50%"},
       {__LINE__, integer(VAL_INT, 255), "%x d", "ff d"},
+  };
+  expect_prints(cases);
+}
+
+// Only the number's own text is grouped: the number before the tail of bare
+// letters, the characters that a whole format's one conversion wrote, the
+// mantissa of an engineering text. Words, digits and points around it are
+// written as they stand.
+TEST(vpr, groups_only_the_digits_of_the_number_itself) {
+  const Case cases[] = {
+      {__LINE__, real64(1234.5), "lf in.", "1,234.5 in."},        // a point in the tail
+      {__LINE__, integer(VAL_INT, 1234), "d m2", "1,234 m2"},      // a digit in the tail
+      {__LINE__, integer(VAL_LONG, 123456), "ld mm2", "123,456 mm2"},
+      {__LINE__, real64(2), "lf 12345", "2 12345"},                // digits in the tail only
+      {__LINE__, integer(VAL_INT, 1234), "%d/1000", "1,234/1000"},  // digits after the conversion
+      {__LINE__, real64(1234.5), "%.2lf.", "1,234.50."},           // a point after it
+      {__LINE__, real64(1234.5), "No. 12345: %.1lf", "No. 12345: 1,234.5"},  // before it
+      {__LINE__, integer(VAL_LONG, 1234567), "%ld 100%%", "1,234,567 100%"},
+      {__LINE__, real64(1234.5), "%-9.1lf|", "1,234.5   |"},  // the padding is the conversion's
+      // What grouping did right stays: a comma only after a digit, one
+      // character wider than a width, the tail's "e" still engineering.
+      {__LINE__, real64(1234.5678), "%10.2lf", "   1,234.57"},
+      {__LINE__, real64(1.5), "lf feet", "1.5 E0 feet"},
+      {__LINE__, real64(12345.0), "le m2 1234", "12.345 E3 m2 1234"},
+      {__LINE__, integer(VAL_LONG, -123456), "ld", "-123,456"},
+      {__LINE__, integer(VAL_LONG, -123456), "%+ld 1000", "-123,456 1000"},
+      // Hexadecimal, octal and hexadecimal reals are never grouped.
+      {__LINE__, integer(VAL_UINT, 0x86A0), "%X u", "86A0 u"},
+      {__LINE__, integer(VAL_INT, 0x1234), "%x d", "1234 d"},
+      {__LINE__, integer(VAL_ULONG, 01234567), "%lo lu", "1234567 lu"},
+      {__LINE__, integer(VAL_LONG, 1234567), "%#lo ld", "04553207 ld"},
+      {__LINE__, real64(1024.0), "%.0a lf", "0x1p+10 lf"},
   };
   expect_prints(cases);
 }

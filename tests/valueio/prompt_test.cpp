@@ -181,6 +181,41 @@ TEST(vin, takes_one_whole_line_per_call_and_defaults_at_the_end_of_input) {
   }
 }
 
+// A text destination has room for 40 characters: its default is read no
+// further, even when no terminator ends it there.
+TEST(vin, reads_a_text_default_for_at_most_its_forty_characters) {
+  struct Row {
+    int line;
+    std::string start;  // the destination's first bytes; 40 leave no terminator
+    const char* input;
+    std::string shown;
+    std::string stored;  // the 40 bytes afterwards, up to the first terminator
+  };
+  const std::string forty(40, 'x');
+  const std::string thirty_nine(39, 'x');
+  const Row rows[] = {
+      {__LINE__, forty, "\n", forty, forty},                  // no terminator: 40, then the guards
+      {__LINE__, forty, "brass\n", forty, "brass"},
+      {__LINE__, thirty_nine + '\0', "\n", thirty_nine, thirty_nine},  // the longest text
+      {__LINE__, std::string("a\0b", 3), "\n", "a", "a"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    struct {
+      char dest[40];
+      char after[16];
+    } guarded;
+    std::memset(&guarded, 'y', sizeof guarded);
+    std::memcpy(guarded.dest, r.start.data(), r.start.size());
+    const std::string prompt = run_with_input(r.input, [&] {
+      valueio::vin("M", guarded.dest, "s", 0, "in");
+    });
+    EXPECT_EQ(prompt, "M [" + r.shown + "] ? ");
+    EXPECT_EQ(std::string(guarded.dest, strnlen(guarded.dest, sizeof guarded.dest)), r.stored);
+    EXPECT_EQ(std::string(guarded.after, sizeof guarded.after), std::string(16, 'y'));
+  }
+}
+
 TEST(vin, letters_that_name_no_kind_leave_the_line_for_the_next_reader) {
   double first = -7;
   double second = -7;

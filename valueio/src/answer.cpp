@@ -3,6 +3,7 @@
 #include "answer.h"
 
 #include "characters.h"
+#include "output.h"
 
 namespace valueio::detail {
 
@@ -30,6 +31,13 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer) {
   }
   answer[length] = '\0';
   return true;
+}
+
+bool ask_for_text(std::string_view shown, AnswerBuffer& answer) {
+  write_text(shown);
+  write_text("] ? ");
+  flush_output();
+  return read_answer(stdin, answer) && answer[0] != '\0';
 }
 
 std::optional<std::uint64_t> scan_integer(const char* text) {

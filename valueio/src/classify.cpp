@@ -11,6 +11,10 @@ std::int8_t cf(const char* letters) {
   using detail::contains;
   using detail::contains_any;
 
+  if (letters == nullptr) {
+    detail::write_line("cf ERROR");
+    return -1;
+  }
   if (contains(letters, 'c')) return VAL_CHAR;
   if (contains(letters, 's')) return VAL_STRING;
 

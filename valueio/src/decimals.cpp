@@ -224,6 +224,7 @@ int decimals_needed_by_trials(double v, bool is_float, char letter) {
 }  // namespace detail
 
 std::int16_t ndp(const void* value, const char* letters) {
+  if (value == nullptr || letters == nullptr) return 0;
   const bool is_float = cf(letters) == VAL_FLOAT;
   return static_cast<std::int16_t>(detail::decimals_needed(
       detail::read_real(is_float, value), is_float, detail::chosen_real_letter(letters)));

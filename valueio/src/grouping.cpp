@@ -51,6 +51,16 @@ void write_grouped(std::string_view text, std::size_t examined_end, std::size_t 
 
 }  // namespace
 
+bool is_grouped_conversion(char conversion) {
+  switch (conversion) {
+    case 'd': case 'i': case 'u':
+    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
+      return true;
+    default:
+      return false;
+  }
+}
+
 void group_digits(std::string& text, std::size_t examined_end) {
   const std::size_t commas = count_commas(text, examined_end);
   if (commas == 0) return;

@@ -8,6 +8,14 @@
 
 namespace valueio::detail {
 
+// Grouping looks at a number's own text only: the number before the tail of
+// bare letters, the characters that a whole format's one conversion wrote, or
+// the mantissa of an engineering text; the text around it stays as written.
+
+// Whether a conversion's text is grouped: that of the decimal ones, d, i, u
+// and the reals' e, E, f, F, g, G; never that of o, x, X, a or A.
+bool is_grouped_conversion(char conversion);
+
 // Groups the integer digits of the number in text[0, examined_end) in threes.
 // The integer part ends at the last "." there or, without one, just after
 // the last digit. A comma goes only after a digit, so a sign or a blank never

@@ -17,4 +17,15 @@ bool write_line(std::string_view text) {
 
 bool flush_output() { return std::fflush(stdout) == 0; }
 
+int write_value(const char* label, std::string_view text, std::string_view tail) {
+  bool written = true;
+  if (label != nullptr && *label != '\0') {
+    written = write_text(label) && write_text(" = ");
+  }
+  written = write_text(text) && written;
+  if (!tail.empty()) written = write_text(tail) && written;
+  written = flush_output() && written;
+  return written ? static_cast<int>(text.size() + tail.size()) : -1;
+}
+
 }  // namespace valueio::detail

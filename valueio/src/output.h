@@ -17,6 +17,11 @@ bool write_line(std::string_view text);
 // Flushes standard output; false when that fails.
 bool flush_output();
 
+// Writes label and " = " (only when label is neither null nor empty), then
+// text and tail, and flushes. Returns the length of text and tail, or -1
+// when a write fails.
+int write_value(const char* label, std::string_view text, std::string_view tail);
+
 }  // namespace valueio::detail
 
 #endif  // VALUEIO_SRC_OUTPUT_H

@@ -10,24 +10,16 @@ namespace valueio {
 
 int vpr(const char* label, const void* value, const char* letters) {
   const std::int8_t kind = cf(letters);
-  const auto text = (kind >= VAL_CHAR && kind <= VAL_DOUBLE)
+  const auto text = (kind >= VAL_CHAR && kind <= VAL_DOUBLE && value != nullptr)
                         ? detail::value_text(kind, value, letters)
                         : std::nullopt;
   if (!text) return detail::write_line("vpr ERROR") ? 0 : -1;
 
-  bool written = true;
-  if (*label != '\0') {
-    written = detail::write_text(label) && detail::write_text(" = ");
-  }
   // A newline that the letters hold but the text lost (one that stood
   // before a real's letter) still ends the value.
   const bool add_newline =
       detail::contains(letters, '\n') && text->find('\n') == std::string::npos;
-  written = detail::write_text(*text) && written;
-  if (add_newline) written = detail::write_text("\n") && written;
-  written = detail::flush_output() && written;
-  if (!written) return -1;
-  return static_cast<int>(text->size() + (add_newline ? 1 : 0));
+  return detail::write_value(label, *text, add_newline ? "\n" : "");
 }
 
 }  // namespace valueio

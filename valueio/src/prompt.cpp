@@ -81,14 +81,15 @@ bool store_answer(std::int8_t kind, void* dest, const char* answer) {
   }
 }
 
-// A text value: its current text is the default, and a non-empty answer
-// replaces it.
+// A text value: its current text is the default, read no further than the
+// destination's room, and a non-empty answer replaces it.
 void prompt_for_text(char* dest) {
-  detail::write_text(dest);
-  detail::write_text("] ? ");
-  detail::flush_output();
+  const void* end = std::memchr(dest, '\0', detail::kTextRoom);
+  const std::size_t length =
+      end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - dest)
+                     : detail::kTextRoom;
   detail::AnswerBuffer answer;
-  if (detail::read_answer(stdin, answer) && answer[0] != '\0') {
+  if (detail::ask_for_text({dest, length}, answer)) {
     std::memcpy(dest, answer, std::strlen(answer) + 1);
   }
 }
@@ -97,11 +98,11 @@ void prompt_for_text(char* dest) {
 
 void vin(const char* label, void* dest, const char* letters, Real def,
          const char* unit) {
-  detail::write_text(label);
+  if (label != nullptr) detail::write_text(label);
   detail::write_text(" [");
 
   const std::int8_t kind = cf(letters);
-  if (kind < 0) {
+  if (kind < 0 || dest == nullptr) {
     detail::write_line("VIN ERROR");
     return;
   }
@@ -116,7 +117,7 @@ void vin(const char* label, void* dest, const char* letters, Real def,
   store_default(kind, shown, def);
   vpr("", shown, letters);
 
-  if (*unit != '\0') {
+  if (unit != nullptr && *unit != '\0') {
     detail::write_text(" ");
     detail::write_text(unit);
   }

@@ -76,8 +76,9 @@ std::string plain_decimal(std::int8_t kind, const void* value) {
   return std::string(grouped, group_digits(digits, length, length, grouped));
 }
 
-// Characters and integers: "%" and the letters, or the letters themselves
-// when they are a whole format.
+// Characters, texts and integers: "%" and the letters, or the letters
+// themselves when they are a whole format. Of the kinds from VAL_INT up, the
+// conversion's own text is grouped.
 std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
                                            const char* letters) {
   std::string format;
@@ -86,14 +87,19 @@ std::optional<std::string> integer_or_text(std::int8_t kind, const void* value,
   const auto c = parse_format(format);
   if (!c || !suits_kind(c->conversion, kind)) return std::nullopt;
 
-  std::string text;
-  append_literal(text, c->before);
+  std::string converted;
   const bool ok =
       kind == VAL_STRING
-          ? append_text(text, *c, static_cast<const char*>(value))
-          : append_integer(text, *c, read_integer(kind, value),
+          ? append_text(converted, *c, static_cast<const char*>(value))
+          : append_integer(converted, *c, read_integer(kind, value),
                            kind == VAL_LONG || kind == VAL_ULONG);
   if (!ok) return std::nullopt;
+  if (kind >= VAL_INT && is_grouped_conversion(c->conversion)) {
+    group_digits(converted, converted.size());
+  }
+  std::string text;
+  append_literal(text, c->before);
+  text += converted;
   append_literal(text, c->after);
   return text;
 }
@@ -138,28 +144,30 @@ std::optional<std::string> real(std::int8_t kind, const void* value,
         has_exponent_letter({number, length})) {
       return grouped_engineering_text(v, is_float, tail);
     }
-    if (tail.empty()) {
-      char grouped[kRealTextCapacity * 4 / 3 + 1];
-      return std::string(grouped, group_digits(number, length, length, grouped));
-    }
-    std::string text(number, length);
+    // The number is grouped; the tail follows as written.
+    char grouped[kRealTextCapacity * 4 / 3 + 1];
+    std::string text(grouped, group_digits(number, length, length, grouped));
     text += tail;
-    group_digits(text, text.size());
     return text;
   }
 
   const auto c = parse_format(letters);
   if (!c || !suits_kind(c->conversion, kind)) return std::nullopt;
+  std::string converted;
+  if (!append_real(converted, *c, v)) return std::nullopt;
   std::string text;
   std::string tail;
   append_literal(text, c->before);
-  if (!append_real(text, *c, v)) return std::nullopt;
   append_literal(tail, c->after);
-  text += tail;
-  if (has_exponent_letter(text) && std::isfinite(v)) {
+  // An "e" or "E" anywhere in the text, words of the format included, gives
+  // engineering text.
+  if (std::isfinite(v) && (has_exponent_letter(text) || has_exponent_letter(converted) ||
+                           has_exponent_letter(tail))) {
     return grouped_engineering_text(v, is_float, tail);
   }
-  group_digits(text, text.size());
+  if (is_grouped_conversion(c->conversion)) group_digits(converted, converted.size());
+  text += converted;
+  text += tail;
   return text;
 }
 
@@ -189,6 +197,12 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
 
   char number[kRealTextCapacity];
   std::string text(number, format_needed(number, mantissa, is_float, 'f'));
+  // A mantissa just below a thousand may read as one with its decimals; it
+  // is then 1 of the next exponent, so that a mantissa stays below 1000.
+  if (text == "1000" || text == "-1000") {
+    text.resize(text.size() - 3);
+    exponent += 3;
+  }
   text += " E";
   char digits[8];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
@@ -201,9 +215,7 @@ std::optional<std::string> value_text(std::int8_t kind, const void* value,
   if (kind == VAL_FLOAT || kind == VAL_DOUBLE) return real(kind, value, letters);
   // Plain decimal letters name an integer kind: they hold no "c" or "s".
   if (is_plain_decimal(letters)) return plain_decimal(kind, value);
-  std::optional<std::string> text = integer_or_text(kind, value, letters);
-  if (text && kind >= VAL_INT) group_digits(*text, text->size());
-  return text;
+  return integer_or_text(kind, value, letters);
 }
 
 }  // namespace valueio::detail

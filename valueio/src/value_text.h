@@ -18,7 +18,9 @@ std::optional<std::string> value_text(std::int8_t kind, const void* value,
 
 // The engineering text of a finite real: its mantissa with the decimals it
 // needs, " E" and an exponent that is a multiple of three, then tail.
-// 0.0125 gives "12.5 E-3", zero "0 E0". A 32-bit value is passed widened,
+// 0.0125 gives "12.5 E-3", zero "0 E0". A mantissa that would read 1000 or
+// -1000 with its decimals is written 1 or -1 of the next exponent: 1e21
+// gives "1 E21", not "1000 E18". A 32-bit value is passed widened,
 // with is_float set, and its mantissa is kept at 32 bits.
 std::string engineering_text(double v, bool is_float, std::string_view tail);
 

@@ -5,6 +5,10 @@
 // Every routine writes to standard output and flushes it before returning, so
 // a prompt is on the screen before its answer is read. Nothing is kept between
 // calls, and no routine allocates on the heap for ordinary values.
+//
+// A null pointer is never read: a null label or unit counts as an empty text,
+// and null letters as letters that name no kind. What a null value or
+// destination does is told with each routine.
 #ifndef VALUEIO_VALUEIO_H
 #define VALUEIO_VALUEIO_H
 
@@ -37,7 +41,7 @@ inline constexpr const char* kRealLetters = "eEfFgG";
 // "c" is VAL_CHAR, then "s" is VAL_STRING; otherwise "d"/"i" give VAL_INT, "u"
 // VAL_UINT and a real letter VAL_FLOAT (the later test wins), "h" narrows and
 // "l"/"L" widens. Letters that name no kind return -1 or -3 after writing the
-// line "cf ERROR".
+// line "cf ERROR"; so do null letters, with -1.
 //   cf("lf") == VAL_DOUBLE, cf("hu") == VAL_UBYTE, cf("x") == -1.
 VALUEIO_API std::int8_t cf(const char* letters);
 
@@ -45,18 +49,27 @@ VALUEIO_API std::int8_t cf(const char* letters);
 // printed with the first real letter of letters, reads back closer to it than
 // 10^-9; 10 when no precision does. The value is read as 32 bits when letters
 // classify as VAL_FLOAT and as 64 bits otherwise. letters must hold a real
-// letter.
+// letter. A null value or null letters read nothing and give 0, writing
+// nothing.
 //   ndp(&x, "lf") == 2 with x = 0.25.
 VALUEIO_API std::int16_t ndp(const void* value, const char* letters);
 
 // Writes label and " = " (only when label is not empty), then the value in the
 // form its conversion letters ask for: reals with just the decimals they need,
-// reals whose text shows an exponent in engineering notation, integers of 16
-// bits and more and all reals with their integer digits grouped by commas.
+// reals whose text shows an exponent in engineering notation (a mantissa from
+// 1 to below 1000 and an exponent that is a multiple of three: "12.5 E-3",
+// "1 E21"), integers of 16 bits and more and all reals with their integer
+// digits grouped by commas.
+// Only the number's own text is grouped: the number before the tail of bare
+// letters, the text of a whole format's conversion (never of "o", "x", "X",
+// "a" or "A"), the mantissa of an engineering text; the rest is written as
+// it stands, so "ld mm2" writes "123,456 mm2".
 // Letters holding "%" are a whole printf format with one conversion, which
 // must suit the value's kind. Returns the number of characters of the value's
-// write, or -1 when writing fails. Letters that name no kind, or a format that
-// does not fit the value, write the line "vpr ERROR" and nothing else.
+// write, or -1 when writing fails. Letters that name no kind, a format that
+// does not fit the value, or a null value write the line "vpr ERROR" and
+// nothing else (after cf's "cf ERROR" for letters that name no kind), and
+// return 0.
 //   vpr("", &x, "lf") with x = 1234.5 writes "1,234.5".
 VALUEIO_API int vpr(const char* label, const void* value,
                     const char* letters);
@@ -64,8 +77,11 @@ VALUEIO_API int vpr(const char* label, const void* value,
 // Prompts "label [default unit] ? " and reads one line from standard input
 // into dest, whose type is that of the kind of letters. An empty, unreadable
 // or missing answer stores def (converted to the kind); a VAL_STRING dest
-// (room for 40 characters) keeps its text and shows it as the default. Letters
-// that name no kind write "VIN ERROR", read nothing and leave dest untouched.
+// (room for 40 characters, its default read no further even without a
+// terminator) keeps its text and shows it as the default. Letters
+// that name no kind, or a null dest, write "VIN ERROR" after "label [" (and
+// after cf's "cf ERROR" for letters that name no kind), read nothing and
+// leave dest untouched.
 //   vin("Shaft diameter", &d, "lf", 1.0, "in") prompts
 //   "Shaft diameter [1 in] ? ".
 VALUEIO_API void vin(const char* label, void* dest, const char* letters,

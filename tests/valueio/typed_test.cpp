@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// show and ask: the kind from the C++ type, the notation as asked, and tails
+// and units written exactly as given, whatever letters they hold.
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+#include <valueio/typed.h>
+
+#include "stdio_capture.h"
+
+namespace {
+
+using testing_io::capture_output;
+using testing_io::run_with_input;
+using valueio::Notation;
+
+TEST(show, writes_the_value_of_its_type_and_the_tail_exactly_as_given) {
+  struct Case {
+    int line;
+    std::function<int()> call;
+    const char* want;  // everything written to standard output
+    int result;
+  };
+  const Case cases[] = {
+      // Tails whose letters would change the kind or the notation as letters.
+      {__LINE__, [] { return valueio::show("Length", 1.5, " feet"); }, "Length = 1.5 feet", 8},
+      {__LINE__, [] { return valueio::show("", 2.5, " cm"); }, "2.5 cm", 6},
+      {__LINE__, [] { return valueio::show("T", 2.5f, " s\n"); }, "T = 2.5 s\n", 6},
+      {__LINE__, [] { return valueio::show("", 1.5, " %d %n"); }, "1.5 %d %n", 9},
+      // A tail is never grouped.
+      {__LINE__, [] { return valueio::show("", 1234.5, " in."); }, "1,234.5 in.", 11},
+      {__LINE__, [] { return valueio::show("", std::int32_t{123456}, " mm2 1000"); },
+       "123,456 mm2 1000", 16},
+      // The notations; a fixed or general text with an exponent gives way to
+      // engineering text.
+      {__LINE__, [] { return valueio::show("", 0.0125, Notation::engineering, " m"); },
+       "12.5 E-3 m", 10},
+      {__LINE__, [] { return valueio::show("", 0.0125, Notation::fixed, " m"); }, "0.0125 m", 8},
+      {__LINE__, [] { return valueio::show("", 1234567.0, Notation::general); }, "1,234,567", 9},
+      {__LINE__, [] { return valueio::show("", 1e21, Notation::general, " N"); }, "1 E21 N", 7},
+      {__LINE__, [] { return valueio::show("", 1e-6f, Notation::engineering); }, "1 E-6", 5},
+      {__LINE__, [] { return valueio::show("", 0.1f); }, "0.1", 3},  // 32 bits' decimals
+      // Every integer type, at its width and grouped from 16 bits up.
+      {__LINE__, [] { return valueio::show("", std::int8_t{-100}); }, "-100", 4},
+      {__LINE__, [] { return valueio::show("", std::uint8_t{200}); }, "200", 3},
+      {__LINE__, [] { return valueio::show("", std::int16_t{-32768}); }, "-32,768", 7},
+      {__LINE__, [] { return valueio::show("", std::uint16_t{65535}); }, "65,535", 6},
+      {__LINE__, [] { return valueio::show("", std::int32_t{-2147483647 - 1}); },
+       "-2,147,483,648", 14},
+      {__LINE__, [] { return valueio::show("", std::uint32_t{4294967295}); }, "4,294,967,295", 13},
+      // A character and a text.
+      {__LINE__, [] { return valueio::show("Answer", 'Y', "\n"); }, "Answer = Y\n", 2},
+      {__LINE__, [] { return valueio::show("M", std::string("50% steel"), " s"); },
+       "M = 50% steel s", 11},
+      // Null label and tail count as empty.
+      {__LINE__, [] { return valueio::show(nullptr, 1.0, nullptr); }, "1", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    int result = 0;
+    EXPECT_EQ(capture_output([&] { result = c.call(); }), c.want);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// The value of dest as a text, for comparing values of any type.
+template <class T>
+std::string stored(const T& v) {
+  std::ostringstream out;
+  if constexpr (sizeof(T) == 1 && !std::is_same_v<T, char>) {
+    out << static_cast<int>(v);
+  } else {
+    out << v;
+  }
+  return out.str();
+}
+
+TEST(ask, prompts_as_vin_does_and_stores_a_value_of_the_destinations_type) {
+  struct Case {
+    int line;
+    const char* input;
+    std::function<std::string()> call;  // returns what dest holds afterwards
+    const char* prompt;                  // everything written
+    const char* want;
+  };
+  // Each call asks for a fresh destination of the type of def.
+  const auto ask = [](const char* label, auto def, const char* unit) {
+    return [=] {
+      decltype(def) dest{};
+      valueio::ask(label, dest, def, unit);
+      return stored(dest);
+    };
+  };
+  const Case cases[] = {
+      {__LINE__, "\n", ask("Shaft diameter", 1.0, "in"), "Shaft diameter [1 in] ? ", "1"},
+      {__LINE__, "2.5\n", ask("Shaft diameter", 1.0, "in"), "Shaft diameter [1 in] ? ", "2.5"},
+      // Units whose letters would change the kind as letters.
+      {__LINE__, "2.5\n", ask("Length", 1.0, "metres"), "Length [1 metres] ? ", "2.5"},
+      {__LINE__, "2.5\n", ask("Length", 1.0, "cm"), "Length [1 cm] ? ", "2.5"},
+      {__LINE__, "\n", ask("Time", 1234.5, "s"), "Time [1,234.5 s] ? ", "1234.5"},
+      {__LINE__, "0.1\n", ask("X", 2.0f, "feet"), "X [2 feet] ? ", "0.1"},
+      // Every integer type: its width, its wrap, its grouping.
+      {__LINE__, "200\n", ask("N", std::int8_t{-100}, ""), "N [-100] ? ", "-56"},
+      {__LINE__, "-1\n", ask("N", std::uint8_t{200}, ""), "N [200] ? ", "255"},
+      {__LINE__, "70000\n", ask("N", std::int16_t{12345}, ""), "N [12,345] ? ", "4464"},
+      {__LINE__, "-1\n", ask("Pieces", std::uint16_t{12}, ""), "Pieces [12] ? ", "65535"},
+      {__LINE__, "x\n", ask("N", std::int32_t{-123456}, "mm"), "N [-123,456 mm] ? ", "-123456"},
+      {__LINE__, "-1\n", ask("N", std::uint32_t{7}, ""), "N [7] ? ", "4294967295"},
+      // A character, and a text that shows no unit, as vin's does.
+      {__LINE__, " n\n", ask("Answer", 'Y', ""), "Answer [Y] ? ", " "},
+      {__LINE__, "\n", ask("Answer", 'Y', ""), "Answer [Y] ? ", "Y"},
+      {__LINE__, "\n", ask("Material", std::string("steel"), "in"), "Material [steel] ? ", "steel"},
+      {__LINE__, "  brass \n", ask("Material", std::string("steel"), "in"), "Material [steel] ? ",
+       "  brass "},
+      {__LINE__, "0123456789012345678901234567890123456789xyz\n", ask("M", std::string("a"), ""),
+       "M [a] ? ", "012345678901234567890123456789012345678"},  // 39 characters
+      {__LINE__, "", ask("M", std::string(50, 'x'), ""),  // a default longer than an answer
+       "M [xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx] ? ",
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      // Null label and unit count as empty.
+      {__LINE__, "\n", ask(nullptr, 5.0, nullptr), " [5] ? ", "5"},
+      {__LINE__, "\n", ask(nullptr, std::string("s"), nullptr), " [s] ? ", "s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string got;
+    EXPECT_EQ(run_with_input(c.input, [&] { got = c.call(); }), c.prompt);
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// show and ask: the typed front end. Each type prints and prompts with the
+// bare letters of its kind ("lf", "hu", ...), so its text is the one the
+// letters give; the tail and the unit never reach the letters.
+#include <valueio/typed.h>
+
+#include <cstring>
+
+#include "answer.h"
+#include "output.h"
+#include "value_text.h"
+
+namespace valueio {
+namespace {
+
+// The bare letters of each kind, by VAL_ code, reals in fixed notation.
+constexpr const char* kLettersOfKind[] = {"c", "s", "hd", "hu", "d", "u", "ld", "lu", "f", "lf"};
+
+const char* real_letters(bool is_float, Notation notation) {
+  switch (notation) {
+    case Notation::engineering: return is_float ? "e" : "le";
+    case Notation::general: return is_float ? "g" : "lg";
+    default: return is_float ? "f" : "lf";
+  }
+}
+
+std::string_view text_or_empty(const char* text) {
+  return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+// The value's text for its kind's letters, then the tail as it stands.
+template <class T>
+int show_with(const char* label, const T& value, const char* letters, const char* tail) {
+  const auto text = detail::value_text(kind_of<T>, &value, letters);
+  // A kind's own letters always make a format that fits its value.
+  if (!text) return -1;
+  return detail::write_value(label, *text, text_or_empty(tail));
+}
+
+template <class T>
+int show_kind(const char* label, const T& value, const char* tail) {
+  return show_with(label, value, kLettersOfKind[kind_of<T>], tail);
+}
+
+// Everything but a text prompts through vin, with its kind's letters. Every
+// value of these types is exactly a Real, so vin's conversion of the
+// default gives it back unchanged.
+template <class T>
+void ask_kind(const char* label, T& dest, const T& def, const char* unit) {
+  vin(label, &dest, kLettersOfKind[kind_of<T>], static_cast<Real>(def), unit);
+}
+
+}  // namespace
+
+template <> int show(const char* label, const char& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const std::string& value, const char* tail) {
+  return detail::write_value(label, value, text_or_empty(tail));
+}
+template <> int show(const char* label, const std::int8_t& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const std::uint8_t& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const std::int16_t& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const std::uint16_t& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const std::int32_t& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const std::uint32_t& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const float& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const double& value, const char* tail) {
+  return show_kind(label, value, tail);
+}
+template <> int show(const char* label, const float& value, Notation notation, const char* tail) {
+  return show_with(label, value, real_letters(true, notation), tail);
+}
+template <> int show(const char* label, const double& value, Notation notation,
+                     const char* tail) {
+  return show_with(label, value, real_letters(false, notation), tail);
+}
+
+template <> void ask(const char* label, char& dest, const char& def, const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+// As vin's text: the default shown without the unit, and kept on an empty
+// answer.
+template <> void ask(const char* label, std::string& dest, const std::string& def,
+                     const char*) {
+  if (label != nullptr) detail::write_text(label);
+  detail::write_text(" [");
+  detail::AnswerBuffer answer;
+  if (detail::ask_for_text(def, answer)) {
+    dest = answer;
+  } else {
+    dest = def;
+  }
+}
+template <> void ask(const char* label, std::int8_t& dest, const std::int8_t& def,
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, std::uint8_t& dest, const std::uint8_t& def,
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, std::int16_t& dest, const std::int16_t& def,
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, std::uint16_t& dest, const std::uint16_t& def,
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, std::int32_t& dest, const std::int32_t& def,
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, std::uint32_t& dest, const std::uint32_t& def,
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, float& dest, const float& def, const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+template <> void ask(const char* label, double& dest, const double& def, const char* unit) {
+  ask_kind(label, dest, def, unit);
+}
+
+}  // namespace valueio
