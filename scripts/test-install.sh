@@ -26,8 +26,8 @@ diff <(sed -n '/^## Using valueio/,/^## /p' README.md |
 headers=$(cd valueio/include && find . -name '*.h' | sed 's|^\./|./include/|')
 
 # The dynamic symbols a shared valueio defines: the routines of its headers,
-# in namespace valueio and as the C functions valueio_*, under the version
-# node VALUEIO_1.
+# in namespace valueio (the typed front end's show and ask among them) and as
+# the C functions valueio_*, under the version node VALUEIO_1.
 check_shared_symbols() {
   local library=$1 symbols
   [[ $(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p') == libvalueio.so.1 ]] ||
@@ -39,11 +39,16 @@ check_shared_symbols() {
     grep -qxF "valueio::$routine@@VALUEIO_1" <<<"$symbols" ||
       fail "$library does not export valueio::$routine"
   done
+  for routine in 'int valueio::show<double>(char const*, double const&, char const*)' \
+                 'void valueio::ask<double>(char const*, double&, std::type_identity<double>::type const&, char const*)'; do
+    grep -qxF "$routine@@VALUEIO_1" <<<"$symbols" ||
+      fail "$library does not export the typed front end's $routine"
+  done
   for function in valueio_cf valueio_ndp valueio_vpr valueio_vin; do
     grep -qxF "$function@@VALUEIO_1" <<<"$symbols" ||
       fail "$library does not export the C function $function"
   done
-  if grep -vxE 'VALUEIO_1|valueio::.*@@VALUEIO_1|valueio_[a-z]+@@VALUEIO_1' <<<"$symbols" ||
+  if grep -vxE 'VALUEIO_1|((int|void) )?valueio::.*@@VALUEIO_1|valueio_[a-z]+@@VALUEIO_1' <<<"$symbols" ||
      grep -F 'valueio::detail::' <<<"$symbols"; then
     fail "$library exports the symbols above besides its routines"
   fi
