@@ -4,11 +4,15 @@
 # runs (tests/data/keyway-runs.txt), with the set on its standard input, and
 # checks everything it writes: the title and the table of key sizes, the
 # prompts, the report with the set's seven values, the notes, the domain
-# message where the set has it, and exit status 0.
-#   check-keyway-answers.sh COMMAND [ARGUMENT...]    e.g. wine keyway.exe
+# message where the set has it, and exit status 0. With --no-long it leaves
+# out the sets with values too long to write out, whose lines wrap on a
+# console of 80 columns.
+#   check-keyway-answers.sh [--no-long] COMMAND [ARGUMENT...]    e.g. wine keyway.exe
 set -euo pipefail
 source "$(dirname "$0")/lib/pipe-check.sh"
-(($#)) || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
+with_long=true
+[[ ${1:-} == --no-long ]] && { with_long=false; shift; }
+(($#)) || { echo "usage: $0 [--no-long] COMMAND [ARGUMENT...]" >&2; exit 2; }
 program=("$@")
 runs=$(dirname "$0")/../tests/data/keyway-runs.txt
 pipe_check_source=$runs
@@ -54,6 +58,7 @@ while IFS= read -r line; do
     echo "$runs:$number: not a set of answers, standard error and seven values" >&2
     exit 2
   fi
+  [[ $with_long == false && " $D $K $H $M $N $Q $R " == *" long "* ]] && continue
   [[ $err == domain ]] && err=$domain || err=""
   expect_run "$number" "$answers" "$(output_showing "$D" "$K" "$H" "$M" "$N" "$Q" "$R")"$'\n' \
     "$err" "${program[@]}"
