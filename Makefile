@@ -1,15 +1,24 @@
 # SPDX-License-Identifier: MIT
 # The two commands of the README: `make run` builds and starts the calculator,
 # `make test` installs what the tests need, then builds and runs every test.
+# `make install` installs the calculator and the valueio library under PREFIX.
 BUILD_DIR ?= build
+PREFIX ?= /usr/local
+RELEASE_DIR = $(BUILD_DIR)/release
+CONFIGURE_RELEASE = cmake -S . -B $(RELEASE_DIR) -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
-.PHONY: run test deps bench clean
+.PHONY: run test install deps bench clean
 
 run:
-	cmake -S . -B $(BUILD_DIR)/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DKEYWAY_BUILD_TESTS=OFF
-	cmake --build $(BUILD_DIR)/release --target keyway
-	./$(BUILD_DIR)/release/app/keyway
+	$(CONFIGURE_RELEASE)
+	cmake --build $(RELEASE_DIR) --target keyway
+	./$(RELEASE_DIR)/app/keyway
+
+install:
+	$(CONFIGURE_RELEASE)
+	cmake --build $(RELEASE_DIR)
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 deps:
 	bash scripts/install-deps.sh

@@ -2,11 +2,12 @@
 /* Runs programs over and over, each run with a fresh pipe holding the same
  * answers on standard input and standard output on /dev/null, in a session
  * of its own (so with no controlling terminal), and reports per program the
- * median and mean wall time of a run and the largest peak resident set.
- * The programs take turns, so that a drift of the machine's speed falls on
- * all of them alike.
+ * median and mean wall time of a run and the largest peak resident set,
+ * and each program's ratios to the last one's, the yardstick. The programs
+ * take turns, so that a drift of the machine's speed falls on all of them
+ * alike.
  *
- *   run_piped RUNS ANSWERS PROGRAM...
+ *   run_piped RUNS ANSWERS PROGRAM... YARDSTICK
  *   run_piped 2000 '1.5\n0.375\n0.25\n' ./keyway ./keyway_plain */
 #define _GNU_SOURCE
 #include <fcntl.h>
@@ -84,19 +85,20 @@ static int by_value(const void *a, const void *b) {
 }
 
 int main(int argc, char **argv) {
-  int runs, programs, p, r;
+  int runs, programs, last, p, r;
   size_t length;
   char *answers;
   double *times[kMaxPrograms];
   long peak[kMaxPrograms] = {0};
   if (argc < 4 || argc - 3 > kMaxPrograms) {
-    fprintf(stderr, "usage: run_piped RUNS ANSWERS PROGRAM...\n");
+    fprintf(stderr, "usage: run_piped RUNS ANSWERS PROGRAM... YARDSTICK\n");
     return 2;
   }
   runs = atoi(argv[1]);
   if (runs < 1) return 2;
   answers = unescape(argv[2], &length);
   programs = argc - 3;
+  last = programs - 1;
   for (p = 0; p < programs; ++p) {
     times[p] = malloc(sizeof(double) * (size_t)runs);
     if (times[p] == NULL) return 2;
@@ -117,9 +119,10 @@ int main(int argc, char **argv) {
     printf("%-40s %12.1f %12.1f %12ld\n", argv[3 + p], times[p][runs / 2],
            sum / runs, peak[p]);
   }
-  for (p = 1; p < programs; ++p) {
-    printf("%s / %s: wall %.2fx (median), peak RSS %.2fx\n", argv[3], argv[3 + p],
-           times[0][runs / 2] / times[p][runs / 2], (double)peak[0] / (double)peak[p]);
+  for (p = 0; p + 1 < programs; ++p) {
+    printf("%s / %s: wall %.2fx (median), peak RSS %.2fx\n", argv[3 + p],
+           argv[3 + last], times[p][runs / 2] / times[last][runs / 2],
+           (double)peak[p] / (double)peak[last]);
   }
   return 0;
 }

@@ -1,68 +1,104 @@
 # SPDX-License-Identifier: MIT
 # Install rules and packaging: `cmake --install` puts the keyway program, its
-# manual page and the valueio library (header, CMake package, pkg-config file)
-# under one prefix; `cpack` turns the program and manual page into a .deb.
+# manual page and the valueio library (headers, CMake package, pkg-config file)
+# under one prefix; `cpack` turns them into Debian packages (Package.cmake).
 #
 # Everything installed refers to the prefix only through relative paths, so an
-# installed tree still works after it is moved elsewhere.
-option(KEYWAY_INSTALL "Generate the install and packaging rules" ${KEYWAY_TOP_LEVEL})
-if(NOT KEYWAY_INSTALL)
-  return()
+# installed tree still works after it is moved elsewhere; install directories
+# given as absolute paths are written as they are.
+#
+# Inside another project, valueio installs with it, so that the other
+# project's own libraries may link valueio and still be exported; the program
+# and the packaging are the top-level project's alone.
+option(VALUEIO_INSTALL "Install the valueio library and its packages" ON)
+option(KEYWAY_INSTALL "Install the keyway program and make its packages"
+       ${KEYWAY_TOP_LEVEL})
+
+# Component names, which the Debian packages are made of.
+set(KEYWAY_COMPONENT keyway)
+set(VALUEIO_RUNTIME_COMPONENT valueio_runtime)
+set(VALUEIO_DEVELOPMENT_COMPONENT valueio_development)
+
+# The manual pages name the release and its date, from the changelog.
+if(KEYWAY_INSTALL OR VALUEIO_INSTALL)
+  include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
 endif()
 
-include(CMakePackageConfigHelpers)
-
-set(KEYWAY_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/valueio)
-set(KEYWAY_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-
-# The program: what the Debian package carries.
-if(TARGET keyway)
-  install(TARGETS keyway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-          COMPONENT keyway)
+if(KEYWAY_INSTALL)
+  if(TARGET keyway)
+    install(TARGETS keyway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+            COMPONENT ${KEYWAY_COMPONENT})
+    # A program linked with the shared valueio finds it beside its own
+    # prefix, wherever that is moved, unless it lies where the loader looks.
+    get_target_property(valueio_type valueio TYPE)
+    list(FIND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
+         "${CMAKE_INSTALL_FULL_LIBDIR}" libdir_is_the_systems)
+    if(valueio_type STREQUAL "SHARED_LIBRARY" AND libdir_is_the_systems EQUAL -1
+       AND NOT APPLE AND NOT WIN32)
+      file(RELATIVE_PATH bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
+           "${CMAKE_INSTALL_FULL_LIBDIR}")
+      set_target_properties(keyway PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
+    endif()
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/docs/keyway.1.in
+                 ${PROJECT_BINARY_DIR}/keyway.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/keyway.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${KEYWAY_COMPONENT})
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/keyway.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT keyway)
 
-# The library, for programs of other projects.
-install(TARGETS valueio EXPORT valueioTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT valueio)
-install(FILES ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio.h
-              ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio_c.h
-              ${PROJECT_SOURCE_DIR}/valueio/include/valueio/export.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valueio COMPONENT valueio)
-# The library's manual page, its date and version those of this release.
-if(NOT KEYWAY_MAN_DATE)
-  string(TIMESTAMP KEYWAY_MAN_DATE "%Y-%m-%d" UTC)
+if(VALUEIO_INSTALL)
+  set(VALUEIO_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/valueio)
+  set(VALUEIO_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  include(CMakePackageConfigHelpers)
+
+  # A shared valueio goes to the run-time package, all that building with it
+  # needs to the development package: the headers, the libvalueio.so link,
+  # the archive and the CMake and pkg-config packages.
+  set(valueio_targets valueio)
+  if(TARGET valueio_static)
+    list(APPEND valueio_targets valueio_static)
+  endif()
+  install(TARGETS ${valueio_targets} EXPORT valueioTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+            COMPONENT ${VALUEIO_RUNTIME_COMPONENT}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            COMPONENT ${VALUEIO_RUNTIME_COMPONENT}
+            NAMELINK_COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/valueio/include/
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+          COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT}
+          FILES_MATCHING PATTERN "*.h")
+  install(EXPORT valueioTargets NAMESPACE valueio::
+          DESTINATION ${VALUEIO_CMAKE_PACKAGE_DIR}
+          COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT})
+
+  configure_package_config_file(
+    ${CMAKE_CURRENT_LIST_DIR}/valueioConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/valueioConfig.cmake
+    INSTALL_DESTINATION ${VALUEIO_CMAKE_PACKAGE_DIR})
+  # The header's contract is what the major version promises.
+  write_basic_package_version_file(
+    ${PROJECT_BINARY_DIR}/valueioConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  install(FILES ${PROJECT_BINARY_DIR}/valueioConfig.cmake
+                ${PROJECT_BINARY_DIR}/valueioConfigVersion.cmake
+          DESTINATION ${VALUEIO_CMAKE_PACKAGE_DIR}
+          COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT})
+
+  configure_file(${PROJECT_SOURCE_DIR}/docs/valueio.3.in
+                 ${PROJECT_BINARY_DIR}/valueio.3 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/valueio.3
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
+          COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT})
+
+  include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigFile.cmake)
+  install(FILES ${PROJECT_BINARY_DIR}/valueio.pc
+          DESTINATION ${VALUEIO_PKGCONFIG_DIR}
+          COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT})
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/docs/valueio.3
-               ${PROJECT_BINARY_DIR}/man/valueio.3 @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/man/valueio.3
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT valueio)
-install(EXPORT valueioTargets NAMESPACE valueio::
-        DESTINATION ${KEYWAY_CMAKE_PACKAGE_DIR} COMPONENT valueio)
 
-configure_package_config_file(
-  ${CMAKE_CURRENT_LIST_DIR}/valueioConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/valueioConfig.cmake
-  INSTALL_DESTINATION ${KEYWAY_CMAKE_PACKAGE_DIR})
-# The header's contract is what the major version promises.
-write_basic_package_version_file(
-  ${PROJECT_BINARY_DIR}/valueioConfigVersion.cmake
-  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/valueioConfig.cmake
-              ${PROJECT_BINARY_DIR}/valueioConfigVersion.cmake
-        DESTINATION ${KEYWAY_CMAKE_PACKAGE_DIR} COMPONENT valueio)
-
-# pkg-config finds the prefix from where the .pc file itself lies.
-file(RELATIVE_PATH KEYWAY_PC_UP "/prefix/${KEYWAY_PKGCONFIG_DIR}" "/prefix")
-string(REGEX REPLACE "/$" "" KEYWAY_PC_UP "${KEYWAY_PC_UP}")
-# Linked statically, valueio needs the C++ run-time: a C program gets it
-# through `pkg-config --static`.
-list(TRANSFORM KEYWAY_CXX_RUNTIME PREPEND "-l" OUTPUT_VARIABLE KEYWAY_PC_LIBS_PRIVATE)
-list(JOIN KEYWAY_PC_LIBS_PRIVATE " " KEYWAY_PC_LIBS_PRIVATE)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/valueio.pc.in
-               ${PROJECT_BINARY_DIR}/valueio.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/valueio.pc
-        DESTINATION ${KEYWAY_PKGCONFIG_DIR} COMPONENT valueio)
-
-include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
+if(KEYWAY_INSTALL AND KEYWAY_TOP_LEVEL)
+  include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
+endif()

@@ -1,41 +1,117 @@
 # SPDX-License-Identifier: MIT
-# CPack settings: `cpack -G DEB` in a build tree makes keyway_<version>_<arch>.deb,
-# which holds the program and its manual page and installs them under /usr.
-# The library's files stay out of it: they are for building, not for running.
+# CPack settings: `cpack -G DEB` in a build tree makes one Debian package per
+# install component, for the prefix /usr:
+#   keyway           the program and its manual page;
+#   libvalueio1      the shared valueio (where valueio is built shared);
+#   libvalueio-dev   the headers, the libvalueio.so link, the archive, and the
+#                    CMake and pkg-config packages.
+# Each has its copyright file and changelog in /usr/share/doc/<package>/
+# (DebianStaging.cmake puts them there, and strips the programs and
+# libraries). scripts/build-deb.sh configures a tree
+# the way Debian builds its packages and runs cpack in it.
 set(KEYWAY_DEB_MAINTAINER "Keyway developers <keyway@example.org>" CACHE STRING
-    "Maintainer field of the Debian package")
+    "Maintainer field of the Debian packages")
 
 set(CPACK_PACKAGE_NAME keyway)
-set(CPACK_PACKAGE_VENDOR "Keyway developers")
+set(CPACK_PACKAGE_VENDOR "The keyway authors")
 set(CPACK_PACKAGE_CONTACT "${KEYWAY_DEB_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "console calculator for shaft keys")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_GENERATOR DEB)
 else()
   set(CPACK_GENERATOR ZIP)
 endif()
 
-# Only the program's component goes into the package, under the plain name.
-set(CPACK_COMPONENTS_ALL keyway)
+get_target_property(valueio_type valueio TYPE)
+set(CPACK_COMPONENTS_ALL ${KEYWAY_COMPONENT} ${VALUEIO_DEVELOPMENT_COMPONENT})
+if(valueio_type STREQUAL "SHARED_LIBRARY")
+  list(APPEND CPACK_COMPONENTS_ALL ${VALUEIO_RUNTIME_COMPONENT})
+endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_KEYWAY_PACKAGE_NAME keyway)
-set(CPACK_DEBIAN_KEYWAY_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_KEYWAY_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps works out Depends from the libraries the program links.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# CPack puts the summary above this as the description's first line.
+# Between the packages of this project, each needs the others of the same
+# version that it names below.
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+# Each description's first line is the package's summary; an empty line
+# parts the paragraphs of the rest.
+set(CPACK_DEBIAN_KEYWAY_PACKAGE_NAME keyway)
+set(CPACK_DEBIAN_KEYWAY_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_KEYWAY_DESCRIPTION
-"keyway shows a table of recommended key sizes by shaft diameter, asks for
+"console calculator for shaft keys
+keyway shows a table of recommended key sizes by shaft diameter, asks for
 the shaft diameter, the key width and the key height in inches, and prints
 the keyseat and keyway depths and the depths of cut in the shaft and in the
-hub for a parallel key.")
+hub for a parallel key.
 
-# Debian ships manual pages compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CompressManPages.cmake)
+Each question offers a default that an empty or unreadable answer takes, so
+the program also runs with its answers on a pipe, one per line.")
+# dpkg-shlibdeps works out Depends from the libraries the program links,
+# valueio's among them when it is shared: found in the build tree, it is
+# then named as this project's own package.
+set(CPACK_DEBIAN_KEYWAY_PACKAGE_SHLIBDEPS ON)
+if(valueio_type STREQUAL "SHARED_LIBRARY")
+  set(CPACK_COMPONENT_KEYWAY_DEPENDS ${VALUEIO_RUNTIME_COMPONENT})
+endif()
+
+set(valueio_about
+"valueio prompts for and prints values of ten kinds (a character, a text,
+signed and unsigned integers of 8, 16 and 32 bits, and 32- and 64-bit reals),
+each named by printf-style conversion letters such as 'lf' or 'hu'. It
+prints a real with just the decimals it needs, groups the digits of long
+numbers with commas, writes reals that need an exponent in engineering
+notation, and keeps a default whenever an answer cannot be read.")
+
+set(CPACK_DEBIAN_VALUEIO_RUNTIME_PACKAGE_NAME libvalueio1)
+set(CPACK_DEBIAN_VALUEIO_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_VALUEIO_RUNTIME_DESCRIPTION
+"value input/output library for console programs
+${valueio_about}
+
+This package contains the shared library.")
+# The library's Depends come from dpkg-shlibdeps too, run by DebianControl
+# rather than by CPack: CPack's own run would also make maintainer scripts
+# that call ldconfig, where Debian wants the ldconfig trigger instead.
+set(CPACK_DEBIAN_VALUEIO_RUNTIME_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_VALUEIO_RUNTIME_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_BINARY_DIR}/debian/libvalueio1/shlibs
+    ${PROJECT_BINARY_DIR}/debian/libvalueio1/triggers)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/debian/libvalueio1)
+# Programs built with this version need at least this version.
+file(WRITE ${PROJECT_BINARY_DIR}/debian/libvalueio1/shlibs
+     "libvalueio ${PROJECT_VERSION_MAJOR} libvalueio1 (>= ${PROJECT_VERSION})\n")
+file(WRITE ${PROJECT_BINARY_DIR}/debian/libvalueio1/triggers
+     "activate-noawait ldconfig\n")
+# Where the shared valueio is built, for dpkg-shlibdeps.
+set(CPACK_KEYWAY_BUILT_LIBRARY ${PROJECT_BINARY_DIR}/debian/built-library.cmake)
+file(GENERATE OUTPUT ${CPACK_KEYWAY_BUILT_LIBRARY} CONTENT
+"set(keyway_shared_library \"$<$<STREQUAL:${valueio_type},SHARED_LIBRARY>:$<TARGET_FILE:valueio>>\")
+")
+
+set(CPACK_DEBIAN_VALUEIO_DEVELOPMENT_PACKAGE_NAME libvalueio-dev)
+set(CPACK_DEBIAN_VALUEIO_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_VALUEIO_DEVELOPMENT_DESCRIPTION
+"value input/output library for console programs - development files
+${valueio_about}
+
+This package contains the headers, the static library, and the CMake
+package and pkg-config file (find_package(valueio) gives the target
+valueio::valueio) for building C++20 programs with valueio.")
+set(CPACK_DEBIAN_VALUEIO_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
+if(valueio_type STREQUAL "SHARED_LIBRARY")
+  set(CPACK_COMPONENT_VALUEIO_DEVELOPMENT_DEPENDS ${VALUEIO_RUNTIME_COMPONENT})
+endif()
+
+# Before the packages are made, DebianStaging.cmake adds each package's
+# copyright file and changelog, compresses the manual pages and strips the
+# programs and libraries.
+set(CPACK_KEYWAY_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_KEYWAY_STATIC ${KEYWAY_STATIC})
+set(CPACK_KEYWAY_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DebianControl.cmake)
 
 include(CPack)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with the mingw-w64 compilers:
 #   cmake -S . -B build/windows -G Ninja \
-#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKEYWAY_BUILD_TESTS=OFF
+#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF
 # The programs link the GCC run-time statically, so keyway.exe needs no DLL
 # beyond those every Windows has.
 set(CMAKE_SYSTEM_NAME Windows)

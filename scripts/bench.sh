@@ -4,7 +4,9 @@
 # cost of one ndp or vpr call next to to_chars, printf and the printf/strtod
 # model (Google Benchmark, ending with the ratios), then whole keyway runs
 # with three piped answers next to a static C program that writes the same
-# bytes: wall time per run and peak resident memory.
+# bytes: wall time per run and peak resident memory, for the standalone
+# (static) keyway and the dynamically linked one, ending with the standalone
+# ratios and their targets.
 #
 #   scripts/bench.sh [GOOGLE-BENCHMARK-FLAG...]   e.g. --benchmark_filter=typical
 #   RUNS=5000 scripts/bench.sh                     more whole runs (2000)
@@ -16,7 +18,7 @@ answers='1.5\n0.375\n0.25\n'
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKEYWAY_BUILD_TESTS=OFF -DKEYWAY_BUILD_BENCH=ON >/dev/null
+  -DBUILD_TESTING=OFF -DKEYWAY_BUILD_BENCH=ON >/dev/null
 cmake --build "$build_dir" --target valueio_bench keyway keyway_plain run_piped >/dev/null
 
 echo "=== one call ==="
@@ -24,19 +26,37 @@ echo "=== one call ==="
 
 echo
 echo "=== whole run: keyway with the answers $answers on a pipe ==="
-keyway=$build_dir/app/keyway
-plain=$build_dir/bench/keyway_plain
-programs=("$keyway")
-# A keyway that loads shared libraries is also timed linked statically, as a
-# static build would ship it.
-if readelf -d "$keyway" | grep -q NEEDED; then
-  static_dir=$build_dir-static
-  cmake -S . -B "$static_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DKEYWAY_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$static_dir" --target keyway >/dev/null
-  programs+=("$static_dir/app/keyway")
+built=("$build_dir/app/keyway")
+# The release build stands alone, linked statically; the same program linked
+# dynamically, as distributions ship it, is timed beside it.
+if [[ $(uname -s) == Linux ]]; then
+  if ! file -b "${built[0]}" | grep -q 'statically linked'; then
+    echo "bench: ${built[0]} is not linked statically" >&2
+    exit 1
+  fi
+  dynamic_dir=$build_dir-dynamic
+  cmake -S . -B "$dynamic_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEYWAY_STATIC=OFF \
+    -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$dynamic_dir" --target keyway >/dev/null
+  built+=("$dynamic_dir/app/keyway")
 fi
+
+# Every program runs from a fresh copy in one directory: how its file came
+# into the page cache (written by the linker, or copied whole) changes how
+# fast it starts by several per cent.
+whole_run=$build_dir/whole-run
+rm -rf "$whole_run"
+mkdir -p "$whole_run"
+standalone=$whole_run/keyway
+plain=$whole_run/keyway_plain
+cp "${built[0]}" "$standalone"
+programs=("$standalone")
+if ((${#built[@]} > 1)); then
+  cp "${built[1]}" "$whole_run/keyway-dynamic"
+  programs+=("$whole_run/keyway-dynamic")
+fi
+cp "$build_dir/bench/keyway_plain" "$plain"
 
 # Each run in a session of its own: no terminal for the screen operations.
 for p in "${programs[@]}"; do
@@ -51,6 +71,14 @@ for p in "${programs[@]}" "$plain"; do
   printf "$answers" | setsid -w /usr/bin/time -f "/usr/bin/time: $p: %M KiB peak, %e s" \
     "$p" >/dev/null
 done
-for p in "${programs[@]}"; do
-  "$build_dir/bench/run_piped" "$runs" "$answers" "$p" "$plain"
-done
+"$build_dir/bench/run_piped" "$runs" "$answers" "${programs[@]}" "$plain" |
+  tee "$whole_run/ratios.txt"
+
+# The standalone program's ratios, against their targets.
+ratios=$(grep -F "$standalone / $plain:" "$whole_run/ratios.txt")
+wall=$(sed -n 's/.*wall \([0-9.]*\)x.*/\1/p' <<<"$ratios")
+rss=$(sed -n 's/.*peak RSS \([0-9.]*\)x.*/\1/p' <<<"$ratios")
+verdict() { awk -v got="$1" -v most="$2" 'BEGIN { print (got <= most ? "met" : "MISSED") }'; }
+echo
+echo "standalone keyway / keyway_plain: wall ${wall}x (target at most 1.05: $(verdict "$wall" 1.05))," \
+     "peak RSS ${rss}x (target at most 1.7: $(verdict "$rss" 1.7))"

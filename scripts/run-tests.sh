@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
-# and once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and once more under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# the checks of how others configure, install and package the project, the
+# Windows build, a bounded fuzz run and valgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS= caps the parallel compiles and tests
 
 configure_build_test() {
   local name=$1; shift
@@ -26,6 +28,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKEYWAY_SANITIZE=address,undefined
+bash scripts/test-configure.sh
 bash scripts/test-install.sh
 bash scripts/test-examples.sh
 bash scripts/test-deb.sh

@@ -1,49 +1,62 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The examples, built as other projects would build them against an installed
-# valueio: the C program with CMake and with pkg-config alone, the same calls
-# through the C and the C++ interface (which must write the same bytes), and
-# then every example of the README and docs/, run and compared with what
-# they show.
+# valueio, static and shared: the C program with CMake and with pkg-config
+# alone, and the same calls through the C and the C++ interface, which must
+# write the same bytes. Then every example of the README and docs/, run and
+# compared with what it shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/release-tree.sh
-echo "=== examples ==="
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "test-examples: $*" >&2; exit 1; }
-
-build_release_tree
-cmake --install "$release_tree" --prefix "$tmp/prefix" >/dev/null
-prefix=$tmp/prefix
-read -ra pc_static < <(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" \
-                       pkg-config --cflags --libs --static valueio)
 c_flags=(-std=c11 -Wall -Wextra -Wpedantic -Werror)
 cxx_flags=(-std=c++20 -Wall -Wextra -Wpedantic -Werror)
 
-for project in examples examples/units; do
-  cmake -S "$project" -B "$tmp/build/$project" -G Ninja \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-  cmake --build "$tmp/build/$project" >/dev/null
-done
+# check_examples NAME CMAKE-ARGUMENT...: installs that build into
+# $tmp/NAME/prefix and builds the examples into $tmp/NAME/build.
+check_examples() {
+  local name=$1; shift
+  echo "=== examples ($name) ==="
+  local tree=${BUILD_DIR:-build}/install-$name dir=$tmp/$name
+  build_release_tree "$tree" "$@"
+  cmake --install "$tree" --prefix "$dir/prefix" >/dev/null
+  local prefix=$dir/prefix pc_static
+  export LD_LIBRARY_PATH=$prefix/lib
+  read -ra pc_static < <(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" \
+                         pkg-config --cflags --libs --static valueio)
 
-# The C program linked by pkg-config alone answers as the CMake one does.
-cc "${c_flags[@]}" examples/units/units.c "${pc_static[@]}" -o "$tmp/units_pc"
-for answers in '' '12\n1000\n' 'long\n-1\n'; do
-  [[ $(printf "$answers" | "$tmp/units_pc") == \
-     "$(printf "$answers" | "$tmp/build/examples/units/units")" ]] ||
-    fail "units built with pkg-config answers '$answers' otherwise"
-done
+  local project
+  for project in examples examples/units; do
+    cmake -S "$project" -B "$dir/build/$project" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    cmake --build "$dir/build/$project" >/dev/null
+  done
 
-cc "${c_flags[@]}" tests/c_interface/calls.c "${pc_static[@]}" -o "$tmp/calls_c"
-c++ "${cxx_flags[@]}" tests/c_interface/calls.cpp "${pc_static[@]}" \
-  -o "$tmp/calls_cpp"
-bash tests/c_interface/same-bytes.sh "$tmp/calls_c" "$tmp/calls_cpp" \
-  tests/c_interface/answers.txt ||
-  fail "the C interface writes other bytes than the C++ one"
+  # The C program linked by pkg-config alone answers as the CMake one does.
+  cc "${c_flags[@]}" examples/units/units.c "${pc_static[@]}" -o "$dir/units_pc"
+  local answers
+  for answers in '' '12\n1000\n' 'long\n-1\n'; do
+    [[ $(printf "$answers" | "$dir/units_pc") == \
+       "$(printf "$answers" | "$dir/build/examples/units/units")" ]] ||
+      fail "units built with pkg-config answers '$answers' otherwise"
+  done
 
-python3 scripts/check-docs.py --path "$prefix/bin" \
-  --link "build/examples=$tmp/build/examples" \
-  --link "build/units=$tmp/build/examples/units" \
+  cc "${c_flags[@]}" tests/c_interface/calls.c "${pc_static[@]}" -o "$dir/calls_c"
+  c++ "${cxx_flags[@]}" tests/c_interface/calls.cpp "${pc_static[@]}" \
+    -o "$dir/calls_cpp"
+  bash tests/c_interface/same-bytes.sh "$dir/calls_c" "$dir/calls_cpp" \
+    tests/c_interface/answers.txt ||
+    fail "the C interface writes other bytes than the C++ one"
+  unset LD_LIBRARY_PATH
+}
+
+check_examples static
+check_examples shared -DBUILD_SHARED_LIBS=ON
+
+python3 scripts/check-docs.py --path "$tmp/static/prefix/bin" \
+  --link "build/examples=$tmp/static/build/examples" \
+  --link "build/units=$tmp/static/build/examples/units" \
   README.md docs/*.md

@@ -30,7 +30,7 @@ build_dir=${BUILD_DIR:-build}/fuzz
 echo "=== fuzz ==="
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DKEYWAY_BUILD_FUZZ=ON -DKEYWAY_BUILD_TESTS=OFF -DKEYWAY_WERROR=ON >/dev/null
+  -DKEYWAY_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DKEYWAY_WERROR=ON >/dev/null
 cmake --build "$build_dir" --target fuzzers
 
 targets=()

@@ -4,51 +4,16 @@
 # elsewhere, and checks that the moved tree works: the files it holds, that no
 # path of the source, build or install tree is written in them, the installed
 # keyway, the manual page, the example project built against the CMake
-# package, and the same example built with pkg-config alone.
+# package, and the same example built with pkg-config alone. Done twice: as
+# built by default (a static valueio, a keyway that stands alone) and with a
+# shared valueio, whose symbol table must hold its routines and nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/release-tree.sh
-echo "=== install ==="
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-build_release_tree
-cmake --install "$release_tree" --prefix "$tmp/installed" >/dev/null
-mv "$tmp/installed" "$tmp/moved"
-prefix=$tmp/moved
-
 fail() { echo "test-install: $*" >&2; exit 1; }
-
-want_files='./bin/keyway
-./include/valueio/export.h
-./include/valueio/valueio.h
-./include/valueio/valueio_c.h
-./lib/cmake/valueio/valueioConfig.cmake
-./lib/cmake/valueio/valueioConfigVersion.cmake
-./lib/cmake/valueio/valueioTargets-release.cmake
-./lib/cmake/valueio/valueioTargets.cmake
-./lib/libvalueio.a
-./lib/pkgconfig/valueio.pc
-./share/man/man1/keyway.1
-./share/man/man3/valueio.3'
-got_files=$(cd "$prefix" && find . ! -type d | LC_ALL=C sort)
-[[ $got_files == "$want_files" ]] ||
-  fail "the install holds other files than it should:
-$(diff <(echo "$want_files") <(echo "$got_files") || true)"
-
-for path in "$PWD" "$(cd "$release_tree" && pwd -P)" "$tmp/installed"; do
-  if grep -rlF "$path" "$prefix"; then
-    fail "the files above have $path written in them"
-  fi
-done
-
-[[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z \
-        "$prefix/share/man/man1/keyway.1" 2>&1) ]] ||
-  fail "groff finds fault with the manual page"
-[[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z \
-        "$prefix/share/man/man3/valueio.3" 2>&1) &&
-   -z $(mandoc -Tlint "$prefix/share/man/man3/valueio.3" 2>&1) ]] ||
-  fail "groff or mandoc finds fault with the library's manual page"
 
 # The README's sample is the example's source, word for word, less its
 # licence line.
@@ -57,15 +22,118 @@ diff <(sed -n '/^## Using valueio/,/^## /p' README.md |
      <(grep -v '^// SPDX-License-Identifier:' examples/cut_list.cpp) ||
   fail "the README's code sample is not examples/cut_list.cpp"
 
-bash scripts/check-keyway-answers.sh "$prefix/bin/keyway"
+# Every public header of the library is installed under include/.
+headers=$(cd valueio/include && find . -name '*.h' | sed 's|^\./|./include/|')
 
-cmake -S examples -B "$tmp/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$tmp/example"
-bash scripts/check-example-answers.sh "$tmp/example/cut_list"
+# The dynamic symbols a shared valueio defines: the routines of its headers,
+# in namespace valueio and as the C functions valueio_*, under the version
+# node VALUEIO_1.
+check_shared_symbols() {
+  local library=$1 symbols
+  [[ $(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p') == libvalueio.so.1 ]] ||
+    fail "$library does not have the SONAME libvalueio.so.1"
+  symbols=$(nm -DC --defined-only "$library" | awk '{ $1 = ""; $2 = ""; print substr($0, 3) }')
+  for routine in 'cf(char const*)' 'ndp(void const*, char const*)' \
+                 'vpr(char const*, void const*, char const*)' \
+                 'vin(char const*, void*, char const*, double, char const*)'; do
+    grep -qxF "valueio::$routine@@VALUEIO_1" <<<"$symbols" ||
+      fail "$library does not export valueio::$routine"
+  done
+  for function in valueio_cf valueio_ndp valueio_vpr valueio_vin; do
+    grep -qxF "$function@@VALUEIO_1" <<<"$symbols" ||
+      fail "$library does not export the C function $function"
+  done
+  if grep -vxE 'VALUEIO_1|valueio::.*@@VALUEIO_1|valueio_[a-z]+@@VALUEIO_1' <<<"$symbols" ||
+     grep -F 'valueio::detail::' <<<"$symbols"; then
+    fail "$library exports the symbols above besides its routines"
+  fi
+}
 
-read -ra pc_flags < <(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" \
-                      pkg-config --cflags --libs valueio)
-c++ -std=c++20 -Wall -Wextra -Wpedantic -Werror examples/cut_list.cpp \
-  "${pc_flags[@]}" -o "$tmp/cut_list_pc"
-bash scripts/check-example-answers.sh "$tmp/cut_list_pc"
+# check_install NAME CMAKE-ARGUMENT...
+check_install() {
+  local name=$1; shift
+  echo "=== install ($name) ==="
+  local tree=${BUILD_DIR:-build}/install-$name dir=$tmp/$name
+  build_release_tree "$tree" "$@"
+  cmake --install "$tree" --prefix "$dir/installed" >/dev/null
+  mv "$dir/installed" "$dir/moved"
+  local prefix=$dir/moved shared
+  shared=$(sed -n 's/^BUILD_SHARED_LIBS:[A-Z]*=//p' "$tree/CMakeCache.txt")
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
+
+  local want_files libraries
+  if [[ $shared == ON ]]; then
+    libraries="./lib/libvalueio.so
+./lib/libvalueio.so.1
+./lib/libvalueio.so.$version"
+  else
+    libraries=./lib/libvalueio.a
+  fi
+  want_files=$(LC_ALL=C sort <<EOF
+./bin/keyway
+$headers
+./lib/cmake/valueio/valueioConfig.cmake
+./lib/cmake/valueio/valueioConfigVersion.cmake
+./lib/cmake/valueio/valueioTargets-release.cmake
+./lib/cmake/valueio/valueioTargets.cmake
+$libraries
+./lib/pkgconfig/valueio.pc
+./share/man/man1/keyway.1
+./share/man/man3/valueio.3
+EOF
+)
+  local got_files
+  got_files=$(cd "$prefix" && find . ! -type d | LC_ALL=C sort)
+  [[ $got_files == "$want_files" ]] ||
+    fail "the install holds other files than it should:
+$(diff <(echo "$want_files") <(echo "$got_files") || true)"
+
+  for path in "$PWD" "$(cd "$tree" && pwd -P)" "$dir/installed"; do
+    if grep -rlF "$path" "$prefix"; then
+      fail "the files above have $path written in them"
+    fi
+  done
+
+  local page=$prefix/share/man/man1/keyway.1
+  [[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z "$page" 2>&1) ]] ||
+    fail "groff finds fault with the manual page"
+  mandoc -Tlint -Wall "$page" || fail "mandoc finds fault with the manual page"
+  grep -qE "^\.TH KEYWAY 1 [0-9]{4}-[0-9]{2}-[0-9]{2} \"keyway $version\" " "$page" ||
+    fail "the manual page's .TH line does not give a date and version $version"
+  page=$prefix/share/man/man3/valueio.3
+  [[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z "$page" 2>&1) ]] ||
+    fail "groff finds fault with the library's manual page"
+  mandoc -Tlint -Wall "$page" || fail "mandoc finds fault with the library's manual page"
+  grep -qE "^\.TH VALUEIO 3 [0-9]{4}-[0-9]{2}-[0-9]{2} \"valueio $version\" " "$page" ||
+    fail "the library's manual page's .TH line does not give a date and version $version"
+
+  local keyway=$prefix/bin/keyway
+  if [[ $shared == ON ]]; then
+    check_shared_symbols "$prefix/lib/libvalueio.so.$version"
+    readelf -d "$keyway" | grep -qF '[libvalueio.so.1]' ||
+      fail "$keyway does not load the shared valueio"
+  else
+    file -b "$keyway" | grep -q 'statically linked' ||
+      fail "$keyway is not linked statically: $(file -b "$keyway")"
+  fi
+  bash scripts/check-keyway-answers.sh "$keyway"
+
+  cmake -S examples -B "$dir/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  cmake --build "$dir/example" >/dev/null
+  read -ra pc_flags < <(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" \
+                        pkg-config --cflags --libs valueio)
+  c++ -std=c++20 -Wall -Wextra -Wpedantic -Werror examples/cut_list.cpp \
+    "${pc_flags[@]}" -o "$dir/cut_list_pc"
+  for example in "$dir/example/cut_list" "$dir/cut_list_pc"; do
+    if [[ $shared == ON ]]; then
+      readelf -d "$example" | grep -qF '[libvalueio.so.1]' ||
+        fail "$example does not load the shared valueio"
+    fi
+    LD_LIBRARY_PATH=$prefix/lib bash scripts/check-example-answers.sh "$example"
+  done
+}
+
+check_install static
+check_install shared -DBUILD_SHARED_LIBS=ON

@@ -12,7 +12,7 @@ command -v valgrind >/dev/null || { echo "test-valgrind: valgrind is not install
 build_dir=${BUILD_DIR:-build}/valgrind
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-  -DKEYWAY_BUILD_TESTS=OFF -DKEYWAY_WERROR=ON >/dev/null
+  -DBUILD_TESTING=OFF -DKEYWAY_WERROR=ON >/dev/null
 cmake --build "$build_dir" --target keyway
 
 # Answers, and the key width that the report must then show.
