@@ -28,7 +28,7 @@
 #include "input_reader.h"
 #include "model.h"
 #include "printf_model.h"
-#include "stdio_redirect.h"
+#include "stdio_capture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ bool all_digits(std::string_view text) {
 
 void check_classify(const std::string& letters) {
   int kind = 0;
-  const std::string out = fuzz::output_of([&] { kind = valueio::cf(letters.c_str()); });
+  const std::string out = testing_io::capture_output([&] { kind = valueio::cf(letters.c_str()); });
   const int want = printf_model::classify(letters.c_str());
   check(kind == want, "cf gives the kind of the classification rules");
   check(out == (want < 0 ? "cf ERROR\n" : ""),
@@ -98,7 +98,7 @@ void check_decimals(const Input& in) {
   const void* value = in.bytes_for(is_float ? valueio::VAL_FLOAT : valueio::VAL_DOUBLE);
   int n = 0;
   const std::string out =
-      fuzz::output_of([&] { n = valueio::ndp(value, in.letters.c_str()); });
+      testing_io::capture_output([&] { n = valueio::ndp(value, in.letters.c_str()); });
   check(out.empty(), "ndp writes nothing for letters that name a kind");
   check(n >= 0 && n <= 10, "ndp returns 0 to 10");
   check(in.same_bytes(untouched), "ndp leaves the value alone");
@@ -258,7 +258,7 @@ std::string check_print(const Input& in) {
   const void* value = kind == valueio::VAL_STRING ? static_cast<const void*>(in.text.c_str())
                                                   : static_cast<const void*>(in.bytes_for(kind));
   int result = 0;
-  const std::string out = fuzz::output_of(
+  const std::string out = testing_io::capture_output(
       [&] { result = valueio::vpr(in.label.c_str(), value, in.letters.c_str()); });
   check(in.same_bytes(untouched), "vpr leaves the value alone");
   if (kind < 0) {
@@ -310,7 +310,7 @@ void check_every_kind(Input in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::redirect_stdout();
+  testing_io::capture_output_for_good();
   return 0;
 }
 

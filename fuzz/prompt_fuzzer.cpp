@@ -25,10 +25,12 @@
 #include <valueio/valueio.h>
 
 #include "check.h"
+#include "guarded.h"
 #include "input_reader.h"
 #include "model.h"
 #include "printf_model.h"
-#include "stdio_redirect.h"
+#include "stdio_capture.h"
+#include "values.h"
 
 namespace {
 
@@ -54,18 +56,9 @@ Bytes bytes_of(T v) {
   return out;
 }
 
-std::size_t width_of(int kind) {
-  switch (kind) {
-    case valueio::VAL_DOUBLE: return 8;
-    case valueio::VAL_FLOAT: case valueio::VAL_LONG: case valueio::VAL_ULONG: return 4;
-    case valueio::VAL_INT: case valueio::VAL_UINT: return 2;
-    default: return 1;
-  }
-}
-
 // The low bits of an integer at the kind's width.
 Bytes integer_bytes(int kind, std::uint64_t v) {
-  switch (width_of(kind)) {
+  switch (testing_io::width_of(kind)) {
     case 4: return bytes_of(static_cast<std::uint32_t>(v));
     case 2: return bytes_of(static_cast<std::uint16_t>(v));
     default: return bytes_of(static_cast<std::uint8_t>(v));
@@ -111,24 +104,7 @@ std::optional<Bytes> scanned_answer(int kind, const std::string& answer) {
 }
 
 // A destination with room for a text between guard bytes.
-struct Guarded {
-  static constexpr unsigned char kGuard = 0xA5;
-  unsigned char before[16];
-  alignas(8) unsigned char dest[40];
-  unsigned char after[16];
-
-  Guarded() {
-    std::memset(before, kGuard, sizeof before);
-    std::memset(dest, kGuard, sizeof dest);
-    std::memset(after, kGuard, sizeof after);
-  }
-  bool untouched_from(std::size_t width) const {
-    for (const unsigned char b : before) if (b != kGuard) return false;
-    for (const unsigned char b : after) if (b != kGuard) return false;
-    for (std::size_t i = width; i < sizeof dest; ++i) if (dest[i] != kGuard) return false;
-    return true;
-  }
-};
+using Guarded = testing_io::Guarded<40>;
 
 // One vin call; input is what the model has left of standard input, and
 // loses the line that the call must take.
@@ -140,7 +116,7 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
   }
   const Guarded at_start = g;
 
-  const std::string out = fuzz::output_of([&] {
+  const std::string out = testing_io::capture_output([&] {
     valueio::vin(call.label.c_str(), g.dest, call.letters.c_str(), call.def, call.unit.c_str());
   });
   fuzz::describe("written", out);
@@ -172,7 +148,7 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
   if (fallback) {
     Bytes shown = *fallback;
     const std::string value_text =
-        fuzz::output_of([&] { valueio::vpr("", shown.b, call.letters.c_str()); });
+        testing_io::capture_output([&] { valueio::vpr("", shown.b, call.letters.c_str()); });
     check(out == opening + value_text + closing,
           "the prompt is the label, the default as vpr prints it and the unit");
   } else {
@@ -180,7 +156,7 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
           "the prompt starts with the label and ends with the unit");
   }
 
-  const std::size_t width = width_of(kind);
+  const std::size_t width = testing_io::width_of(kind);
   check(g.untouched_from(width), "a store writes exactly the destination's width");
   const std::optional<Bytes> scanned = answer ? scanned_answer(kind, *answer) : std::nullopt;
   const std::optional<Bytes> want = scanned ? scanned : fallback;
@@ -199,8 +175,7 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::redirect_stdout();
-  fuzz::redirect_stdin();
+  testing_io::capture_output_for_good();
   return 0;
 }
 
@@ -227,7 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::forget_description();
   fuzz::describe("input", input);
   fuzz::describe("text", start_text);
-  fuzz::set_input(input);
+  testing_io::ReplacedInput replaced;
+  replaced.give(input);
   std::string_view unread = input;
   for (std::size_t i = 0; i < call_list.size(); ++i) {
     const Call& call = call_list[i];
@@ -238,6 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::describe("unit", call.unit);
     check_call(call, start_text, unread);
   }
-  check(fuzz::unread_input() == unread, "each call takes its whole line and no more");
+  check(replaced.unread() == unread, "each call takes its whole line and no more");
   return 0;
 }

@@ -1,60 +1,67 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the keyway program once per row below, with the row's answers on its
-# standard input, and checks everything it writes: the title and the table of
-# key sizes, the prompts, the report with the row's seven values, the notes,
-# the domain message of a key wider than the shaft, and exit status 0.
-#   check-keyway-answers.sh COMMAND [ARGUMENT...]    e.g. wine keyway.exe
+# Runs the keyway program once per set of answers in the data file of whole
+# runs (tests/data/keyway-runs.txt), with the set on its standard input, and
+# checks everything it writes: the title and the table of key sizes, the
+# prompts, the report with the set's seven values, the notes, the domain
+# message where the set has it, and exit status 0. With --no-long it leaves
+# out the sets with values too long to write out, whose lines wrap on a
+# console of 80 columns.
+#   check-keyway-answers.sh [--no-long] COMMAND [ARGUMENT...]    e.g. wine keyway.exe
 set -euo pipefail
 source "$(dirname "$0")/lib/pipe-check.sh"
-(($#)) || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
+with_long=true
+[[ ${1:-} == --no-long ]] && { with_long=false; shift; }
+(($#)) || { echo "usage: $0 [--no-long] COMMAND [ARGUMENT...]" >&2; exit 2; }
 program=("$@")
+runs=$(dirname "$0")/../tests/data/keyway-runs.txt
+pipe_check_source=$runs
 
-start='KEYWAY CALCULATIONS
+# The default run's lines, and the domain message without its carriage
+# return: a Windows program's line ends compare as LF.
+lines=()
+domain=
+while IFS= read -r line; do
+  text=${line#* |}
+  case $line in
+    "out |"*) lines+=("$(printf '%b' "${text%|}")") ;;
+    "err |"*)
+      domain=$(printf '%b' "${text%|}")
+      domain=${domain%$'\r'}$'\n'
+      ;;
+  esac
+done <"$runs"
 
-Shaft Diameter   Recommended Key Size
+# A value too long to write out stands as "long" in the data file, and in
+# the output once it has gone through this.
+pipe_check_out_filter='s/ = -\{0,1\}[0-9]\{20,\}\.[0-9]\{4\} in$/ = long in/'
 
-0.3125-0.4375    0.0625-0.1250
-0.4375-0.5000    0.0625-0.1562
-0.5000-0.8750    0.0938-0.3125
-0.8750-1.1250    0.1250-0.4375
-1.1250-1.1500    0.1562-0.5000
-1.5000-2.0000    0.1875-0.5000
-
-'
-# With the answers piped in, nothing echoes them: the prompts share one line.
-start+='Shaft diameter [1 in] ? Key width [0.25 in] ? Key height [0.3 in] ? '$'\n'
-notes='
-Keyseat depth measured bottom of keyseat to opposite side of shaft on cl.
-Keyway depth measured top of hub keyway to opposide side of hole on cl.
-'
-labels=("Shaft diameter (D)" "Key width (K)" "Key height (H)"
-        "Keyseat depth (M)" "Keyway depth (N)" "Depth of cut in shaft (Q)"
-        "Depth of cut in hub (R)")
-
-# row LINE ANSWERS STDERR D K H M N Q R; STDERR is "domain" or "-" for none.
-row() {
-  local line=$1 answers=$2 err=$3 report="" i; shift 3
-  local values=("$@")
-  for i in "${!labels[@]}"; do
-    report+=$(printf '%-27s= %s in' "${labels[i]}" "${values[i]}")$'\n'
+# The standard output of a run whose report shows values: the default run's,
+# with each report line (the lines with " = ") showing the next value.
+output_showing() {
+  local values=("$@") i=0 line text=""
+  for line in "${lines[@]}"; do
+    [[ $line == *" = "* ]] && line="${line%% = *} = ${values[i++]} in"
+    text+=$line$'\n'
   done
-  [[ $err == domain ]] && err=$'sqrt: DOMAIN error\n' || err=""
-  expect_run "$line" "$answers" "$start$report$notes" "$err" "${program[@]}"
+  printf '%s' "$text"
 }
 
-#           answers              stderr  D        K        H        M        N        Q        R
-row $LINENO '\n\n\n'             -       1.0000   0.2500   0.3000   0.8341   1.1341   0.1659   0.1341  # three empty answers take the defaults
-row $LINENO ''                   -       1.0000   0.2500   0.3000   0.8341   1.1341   0.1659   0.1341  # no input at all: every prompt still shows and takes its default
-row $LINENO '2\n0.5\n0.5\n'      -       2.0000   0.5000   0.5000   1.7182   2.2182   0.2818   0.2182  # a typical joint
-row $LINENO '2\r\n0.5\r\n0.5'    -       2.0000   0.5000   0.5000   1.7182   2.2182   0.2818   0.2182  # CR LF line ends, and a last answer with no line end
-row $LINENO '+2\n+0.5\n+.5\n'    -       2.0000   0.5000   0.5000   1.7182   2.2182   0.2818   0.2182  # a plus sign, and no digit before the point
-row $LINENO 'abc\n 0.5\n.25x\n'  -       1.0000   0.5000   0.2500   0.8080   1.0580   0.1920   0.0580  # no number keeps the default; a blank before one and text after it are ignored
-row $LINENO '1\n1\n\n'           -       1.0000   1.0000   0.3000   0.3500   0.6500   0.6500   -0.3500  # key as wide as the shaft: the root of 0, no message
-row $LINENO '1\n2\n\n'           domain  1.0000   2.0000   0.3000   0.3500   0.6500   0.6500   -0.3500  # key wider than the shaft: the message, then the report as for a root of 0
-row $LINENO '0\n\n\n'            domain  0.0000   0.2500   0.3000   -0.1500  0.1500   0.1500   0.1500  # a shaft of 0 is narrower than any key
-row $LINENO '0\n0\n0\n'          -       0.0000   0.0000   0.0000   0.0000   0.0000   0.0000   0.0000  # all zero: the root of 0 again, no message
-row $LINENO '-1\n\n\n'           -       -1.0000  0.2500   0.3000   -0.1659  0.1341   -0.8341  1.1341  # a negative diameter is taken as typed
-row $LINENO '1e10\n\n\n'         -       10000000000.0000 0.2500 0.3000 9999999999.8500 10000000000.1500 0.1500 0.1500  # an exponent; fixed-point values of 15 and more digits
+set_of_answers="^answers +'([^']*)' +(.*)$"
+number=0
+while IFS= read -r line; do
+  number=$((number + 1))
+  [[ $line =~ $set_of_answers ]] || continue
+  answers=${BASH_REMATCH[1]}
+  read -r err D K H M N Q R rest <<<"${BASH_REMATCH[2]%% # *}"
+  if [[ -z $R || -n $rest || ($err != domain && $err != -) ]]; then
+    echo "$runs:$number: not a set of answers, standard error and seven values" >&2
+    exit 2
+  fi
+  [[ $with_long == false && " $D $K $H $M $N $Q $R " == *" long "* ]] && continue
+  [[ $err == domain ]] && err=$domain || err=""
+  expect_run "$number" "$answers" "$(output_showing "$D" "$K" "$H" "$M" "$N" "$Q" "$R")"$'\n' \
+    "$err" "${program[@]}"
+done <"$runs"
 
 pipe_check_finish "${program[*]}"

@@ -46,9 +46,10 @@ bash scripts/check-keyway-answers.sh wine "$exe"
 bash scripts/check-example-answers.sh wine "$tmp/example/cut_list.exe"
 
 # On a terminal wine gives the program a console: the same answers then go
-# through the Windows console code, and what it makes of the screen shows in
-# wine's drawing as yellow (bright, 93) on green (42) and an erased display.
-bash scripts/check-keyway-answers.sh \
+# through the Windows console code (but for values too long for its 80
+# columns), and what it makes of the screen shows in wine's drawing as yellow
+# (bright, 93) on green (42) and an erased display.
+bash scripts/check-keyway-answers.sh --no-long \
   bash scripts/lib/wine-console.sh "$exe" "$tmp/console"
 grep -q $'\e\\[0;93;42m' "$tmp/console" ||
   fail "keyway.exe on a console does not show yellow on green"

@@ -7,6 +7,11 @@ pipe_check_dir=$(mktemp -d)
 pipe_check_failures=0
 pipe_check_runs=0
 trap 'rm -rf "$pipe_check_dir"' EXIT
+# What a caller may set: the file that a mismatch names with its line (the
+# caller's own by default), and a sed script that standard output goes
+# through before it is compared.
+pipe_check_source=
+pipe_check_out_filter=
 
 # expect_run LINE ANSWERS WANT_OUT WANT_ERR COMMAND [ARGUMENT...]
 # ANSWERS is printf %b text, '' for an input that ends at once. WANT_OUT and
@@ -17,7 +22,7 @@ expect_run() {
   local d=$pipe_check_dir status=0 problems=()
   printf '%b' "$answers" >"$d/in"
   "$@" <"$d/in" >"$d/out.raw" 2>"$d/err.raw" || status=$?
-  sed 's/\r*$//' "$d/out.raw" >"$d/out"
+  sed -e 's/\r*$//' ${pipe_check_out_filter:+-e "$pipe_check_out_filter"} "$d/out.raw" >"$d/out"
   sed 's/\r*$//' "$d/err.raw" >"$d/err"
   printf '%s' "$want_out" >"$d/want_out"
   printf '%s' "$want_err" >"$d/want_err"
@@ -31,7 +36,7 @@ $(diff -u --label want --label got "$d/want_err" "$d/err" || true)")
   pipe_check_runs=$((pipe_check_runs + 1))
   if ((${#problems[@]})); then
     pipe_check_failures=$((pipe_check_failures + 1))
-    printf "%s:%s: answers '%s' to %s\n" "${BASH_SOURCE[1]}" "$line" \
+    printf "%s:%s: answers '%s' to %s\n" "${pipe_check_source:-${BASH_SOURCE[1]}}" "$line" \
       "$answers" "$*" >&2
     printf '  %s\n' "${problems[@]}" >&2
   fi

@@ -20,6 +20,7 @@
 #include "stdio_capture.h"
 #include "value_sets.h"
 #include "value_text.h"
+#include "values.h"
 
 #ifndef DIFFERENTIAL_DIVISOR
 #define DIFFERENTIAL_DIVISOR 1  // the sanitizer build runs a share of the values
@@ -151,22 +152,9 @@ TEST(fast_core, matches_the_model_on_integers) {
   Differences differences(seed);
   for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {
     for (const char* letters : kIntegerLetters) {
-      alignas(8) unsigned char stored[8] = {};
-      switch (valueio::cf(letters)) {
-        case valueio::VAL_BYTE: case valueio::VAL_UBYTE:
-          stored[0] = static_cast<unsigned char>(v);
-          break;
-        case valueio::VAL_INT: case valueio::VAL_UINT: {
-          const auto narrow = static_cast<std::uint16_t>(v);
-          std::memcpy(stored, &narrow, sizeof narrow);
-          break;
-        }
-        default:
-          std::memcpy(stored, &v, sizeof v);
-          break;
-      }
-      differences.compare(valueio::detail::value_text(valueio::cf(letters), stored, letters),
-                          printf_model::value_text(stored, letters),
+      const testing_io::Stored stored(testing_io::integer(valueio::cf(letters), v));
+      differences.compare(valueio::detail::value_text(valueio::cf(letters), stored.bytes, letters),
+                          printf_model::value_text(stored.bytes, letters),
                           std::to_string(v) + " with " + quoted(letters));
     }
   }

@@ -13,15 +13,16 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "keyway_runs.h"
 #include "launch.h"
 
 namespace {
 
-using hostile::Conditions;
-using hostile::Outcome;
-using hostile::Stream;
-using hostile::Window;
+using keyway_test::Conditions;
+using keyway_test::keyway_runs;
+using keyway_test::Outcome;
+using keyway_test::Stream;
+using keyway_test::Window;
 
 // What a terminal shows as text: control sequences dropped and line ends as
 // plain newlines.
@@ -47,7 +48,7 @@ bool holds(std::string_view text, std::string_view part) {
 
 // The report and its notes, from the report's first line on.
 std::string_view report_of(std::string_view transcript) {
-  const std::size_t start = transcript.find("Shaft diameter (D)");
+  const std::size_t start = transcript.find(keyway_runs().transcript.labels.at(0));
   return start == std::string_view::npos ? std::string_view() : transcript.substr(start);
 }
 
@@ -74,15 +75,15 @@ const Window kFull{80, 25};
 void check_run(const Row& row) {
   SCOPED_TRACE(row.line);
   const Conditions& c = row.conditions;
-  const Outcome ordinary = hostile::run_keyway(
+  const Outcome ordinary = keyway_test::run_keyway(
       {.answers = row.understood_as != nullptr ? row.understood_as : c.answers});
   ASSERT_TRUE(keyway_test::exited_with_0(ordinary.status));
   ASSERT_FALSE(report_of(ordinary.out).empty()) << ordinary.out;
   const bool domain_message = !ordinary.err.empty();
 
-  const Outcome run = hostile::run_keyway(c);
+  const Outcome run = keyway_test::run_keyway(c);
   EXPECT_TRUE(keyway_test::exited_with_0(run.status));
-  if (c.reader_leaves_after_first_line) {
+  if (c.reader_leaves_after_lines > 0) {
     EXPECT_EQ(run.out, ordinary.out.substr(0, run.out.size()));
   } else if (c.out == Stream::file && c.no_room_in_files) {
     EXPECT_EQ(run.out, "");
@@ -98,7 +99,8 @@ void check_run(const Row& row) {
     const std::string shown = shown_text(run.terminal);
     const bool text_on_terminal = c.out == Stream::terminal;
     EXPECT_EQ(holds(shown, report_of(ordinary.out)), text_on_terminal) << shown;
-    EXPECT_EQ(holds(shown, "KEYWAY CALCULATIONS\n"), text_on_terminal) << shown;
+    EXPECT_EQ(holds(shown, keyway_runs().transcript.start.at(0) + "\n"), text_on_terminal)
+        << shown;
     EXPECT_EQ(holds(shown, "DOMAIN"), domain_message && c.err == Stream::terminal) << shown;
   }
 }
@@ -121,7 +123,7 @@ TEST(keyway_hostile, exits_0_and_writes_what_an_ordinary_run_writes) {
       {__LINE__, {.out = Stream::full, .answers = "1\n2\n\n"}},
       {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n"}},
       {__LINE__, {.out = Stream::null, .answers = "1\n2\n\n"}},
-      {__LINE__, {.answers = "1\n2\n\n", .reader_leaves_after_first_line = true}},
+      {__LINE__, {.answers = "1\n2\n\n", .reader_leaves_after_lines = 1}},
       // A file size limit of 0: the writes to the file fail, and the pipes
       // still get theirs.
       {__LINE__, {.out = Stream::file, .answers = "1\n2\n\n", .no_room_in_files = true}},

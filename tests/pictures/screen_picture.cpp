@@ -201,15 +201,13 @@ int main(int argc, char** argv) {
     std::fputs("keyway did not start\n", stderr);
     return 1;
   }
-  if (const keyway_test::Answer* missed =
-          session.answer(keyway_test::kDefaultAnswers)) {
-    std::fprintf(stderr, "prompt not answered: %.*s\n",
-                 static_cast<int>(missed->prompt.size()),
-                 missed->prompt.data());
+  const std::vector<keyway_test::Answer> defaults = keyway_test::answers_typing();
+  if (const keyway_test::Answer* missed = session.answer(defaults)) {
+    std::fprintf(stderr, "prompt not answered: %s\n", missed->prompt.c_str());
     return 1;
   }
   const testing::AssertionResult exited =
-      keyway_test::exited_with_0(session.wait_for_exit());
+      keyway_test::exited_with_0(session.finish().status);
   if (!exited) {
     std::fprintf(stderr, "keyway: %s\n", exited.message());
     return 1;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <valueio/valueio.h>
 
+#include "guarded.h"
 #include "stdio_capture.h"
 #include "values.h"
 
@@ -31,40 +32,6 @@ struct Case {
   const char* prompt;  // everything written to standard output
   Value want;          // the destination afterwards; for a text also before
 };
-
-// The destination sits between guard bytes, so a store of the wrong width
-// shows.
-struct Guarded {
-  static constexpr unsigned char kGuard = 0xA5;
-  unsigned char before[16];
-  Stored value;
-  unsigned char after[16];
-
-  // Fills the destination with guards too unless keep_value is set.
-  Guarded(const Value& start, bool keep_value) : value(start) {
-    std::memset(before, kGuard, sizeof before);
-    std::memset(after, kGuard, sizeof after);
-    if (!keep_value) std::memset(value.bytes, kGuard, sizeof value.bytes);
-  }
-  // Bytes of the destination beyond the kind's width are still guards.
-  bool guards_intact(std::size_t width) const {
-    for (unsigned char b : before) if (b != kGuard) return false;
-    for (unsigned char b : after) if (b != kGuard) return false;
-    for (std::size_t i = width; i < sizeof value.bytes; ++i) {
-      if (static_cast<unsigned char>(value.bytes[i]) != kGuard) return false;
-    }
-    return true;
-  }
-};
-
-std::size_t width_of(std::int8_t kind) {
-  switch (kind) {
-    case valueio::VAL_DOUBLE: return 8;
-    case valueio::VAL_FLOAT: case VAL_LONG: case VAL_ULONG: return 4;
-    case VAL_INT: case VAL_UINT: return 2;
-    default: return 1;
-  }
-}
 
 TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
   const Case cases[] = {
@@ -134,16 +101,20 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
     capture_output([&] { is_invalid = valueio::cf(c.letters) < 0; });
     // A text starts as "steel"; any other destination starts as guard bytes,
     // or as the expected value when nothing may be stored.
-    Guarded dest(is_text ? text("steel") : c.want, is_text || is_invalid);
+    Guarded<sizeof(Stored::bytes)> guarded;
+    if (is_text || is_invalid) {
+      const Stored start(is_text ? text("steel") : c.want);
+      std::memcpy(guarded.dest, start.bytes, sizeof start.bytes);
+    }
     const std::string prompt = run_with_input(c.input, [&] {
-      valueio::vin(c.label, dest.value.bytes, c.letters, c.def, c.unit);
+      valueio::vin(c.label, guarded.dest, c.letters, c.def, c.unit);
     });
     EXPECT_EQ(prompt, c.prompt);
     const Stored want(c.want);
     const std::size_t width = is_text ? std::strlen(c.want.text) + 1 : width_of(c.want.kind);
-    EXPECT_EQ(0, std::memcmp(dest.value.bytes, want.bytes, width));
+    EXPECT_EQ(0, std::memcmp(guarded.dest, want.bytes, width));
     if (!is_text && !is_invalid) {
-      EXPECT_TRUE(dest.guards_intact(width));
+      EXPECT_TRUE(guarded.untouched_from(width));
     }
   }
 }

@@ -2,13 +2,9 @@
 // Starting keyway on a pseudo-terminal and pumping its output into libvterm.
 #include "terminal_session.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
+#include "keyway_runs.h"
 
 namespace keyway_test {
 namespace {
@@ -18,12 +14,18 @@ namespace {
 constexpr std::string_view kEarlierSession =
     "\x1b[41;37mleft over from before\r\n\x1b[5;10r\x1b[7;3H\x1b[44mmore";
 
+Conditions on_the_screen(Conditions conditions) {
+  conditions.terminal = Window{kColumns, kRows};
+  return conditions;
+}
+
 }  // namespace
 
-Terminal::Terminal() : vt_(vterm_new(kRows, kColumns)) {
+Terminal::Terminal(std::string_view shown_before) : vt_(vterm_new(kRows, kColumns)) {
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_reset(screen_, 1);
+  feed(shown_before);
 }
 
 Terminal::~Terminal() { vterm_free(vt_); }
@@ -53,41 +55,30 @@ VTermPos Terminal::cursor() const {
   return at;
 }
 
-Session::Session(int stdout_fd, int stdin_fd)
-    : deadline_(Clock::now() + kRunTime) {
-  terminal_.feed(kEarlierSession);
-  winsize size{};
-  size.ws_row = kRows;
-  size.ws_col = kColumns;
-  // Typing goes to a program that may have ended.
-  std::signal(SIGPIPE, SIG_IGN);
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ == 0) {
-    std::signal(SIGPIPE, SIG_DFL);
-    if (stdout_fd >= 0) dup2(stdout_fd, STDOUT_FILENO);
-    if (stdin_fd >= 0) dup2(stdin_fd, STDIN_FILENO);
-    execl(kKeywayPath, kKeywayPath, static_cast<char*>(nullptr));
-    _exit(127);
+std::vector<Answer> answers_typing(std::initializer_list<std::string_view> texts) {
+  std::vector<Answer> answers;
+  for (const std::string& prompt : keyway_runs().transcript.prompts) {
+    const std::size_t i = answers.size();
+    const std::string_view text = i < texts.size() ? texts.begin()[i] : "";
+    answers.push_back({prompt, std::string(text) + "\r"});
   }
+  return answers;
 }
 
-Session::~Session() {
-  if (pid_ > 0) keyway_test::wait_for_exit(pid_, Clock::now());
-  if (master_ >= 0) close(master_);
+Session::Session(Conditions conditions)
+    : terminal_(kEarlierSession), run_(on_the_screen(std::move(conditions))) {
+  run_.on_terminal([this](std::string_view bytes) { terminal_.feed(bytes); });
 }
 
 bool Session::wait_for_prompt(std::string_view prompt) {
-  return pump([&] {
+  return run_.talk_until([&] {
     const VTermPos at = terminal_.cursor();
     return at.col == static_cast<int>(prompt.size()) &&
            terminal_.text(at.row, at.col) == prompt;
   });
 }
 
-bool Session::type(std::string_view keys) {
-  const ssize_t written = write(master_, keys.data(), keys.size());
-  return written == static_cast<ssize_t>(keys.size());
-}
+bool Session::type(std::string_view keys) { return run_.type(keys); }
 
 const Answer* Session::answer(std::span<const Answer> answers) {
   for (const Answer& answer : answers) {
@@ -96,27 +87,6 @@ const Answer* Session::answer(std::span<const Answer> answers) {
   return nullptr;
 }
 
-int Session::wait_for_exit() {
-  pump([] { return false; });
-  const int status = keyway_test::wait_for_exit(pid_, deadline_);
-  pid_ = -1;
-  return status;
-}
-
-template <typename Done>
-bool Session::pump(Done done) {
-  while (!done()) {
-    pollfd ready{master_, POLLIN, 0};
-    const int polled = poll(&ready, 1, milliseconds_until(deadline_));
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled <= 0) return false;
-    char buffer[4096];
-    const ssize_t got = read(master_, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;  // EIO: every process on the slave is gone
-    terminal_.feed({buffer, static_cast<std::size_t>(got)});
-  }
-  return true;
-}
+Outcome Session::finish() { return run_.finish(); }
 
 }  // namespace keyway_test

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 // keyway on a pseudo-terminal of 25 rows and 80 columns, with all it writes
 // fed to a real terminal emulator (libvterm): the screen a user would see.
-#ifndef KEYWAY_TESTS_APP_TERMINAL_SESSION_H
-#define KEYWAY_TESTS_APP_TERMINAL_SESSION_H
+#ifndef KEYWAY_TESTS_SUPPORT_TERMINAL_SESSION_H
+#define KEYWAY_TESTS_SUPPORT_TERMINAL_SESSION_H
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <sys/types.h>
+#include <vector>
 
 #include <vterm.h>
 
-#include "child_process.h"
+#include "launch.h"
 
 namespace keyway_test {
 
@@ -22,7 +22,8 @@ inline constexpr int kColumns = 80;
 // The emulated screen.
 class Terminal {
  public:
-  Terminal();
+  // shown_before: what the screen shows before the program starts.
+  explicit Terminal(std::string_view shown_before = {});
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -43,31 +44,27 @@ class Terminal {
 
 // A prompt that the run waits for, and the keys then typed.
 struct Answer {
-  std::string_view prompt;
-  std::string_view keys;
+  std::string prompt;
+  std::string keys;
 };
 
-// The three prompts, each answered with Enter alone: the run that takes the
-// defaults.
-inline constexpr Answer kDefaultAnswers[3] = {
-    {"Shaft diameter [1 in] ? ", "\r"},
-    {"Key width [0.25 in] ? ", "\r"},
-    {"Key height [0.3 in] ? ", "\r"},
-};
+// keyway's prompts in turn, each answered with its text typed and Enter;
+// prompts without a text are answered with Enter alone, so that no texts
+// make the run that takes every default.
+std::vector<Answer> answers_typing(std::initializer_list<std::string_view> texts = {});
 
 // keyway running on a pseudo-terminal that is its controlling terminal. The
 // terminal first shows what an earlier program might have left: red cells,
 // text, a scrolling region and the cursor inside it.
 class Session {
  public:
-  // stdout_fd and stdin_fd, when not -1, replace the terminal as standard
-  // output and input.
-  explicit Session(int stdout_fd = -1, int stdin_fd = -1);
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  // The standard streams are as the conditions give them, every one on the
+  // terminal unless they say otherwise; the terminal is always 80 by 25.
+  explicit Session(Conditions conditions = {.in = Stream::terminal,
+                                            .out = Stream::terminal,
+                                            .err = Stream::terminal});
 
-  bool started() const { return pid_ > 0; }
+  bool started() const { return run_.started(); }
   const Terminal& terminal() const { return terminal_; }
 
   // Waits until the cursor stands right after prompt on its row.
@@ -80,21 +77,14 @@ class Session {
   // prompt never came or whose keys could not be typed, or nullptr.
   const Answer* answer(std::span<const Answer> answers);
 
-  // Shows all the program writes until it ends; its wait status.
-  int wait_for_exit();
+  // Shows all the program writes until it ends; what came of the run.
+  Outcome finish();
 
  private:
-  // Feeds the program's output to the terminal until done() holds; false when
-  // the program's side closes or the deadline passes first.
-  template <typename Done>
-  bool pump(Done done);
-
   Terminal terminal_;
-  Clock::time_point deadline_;
-  int master_ = -1;
-  pid_t pid_ = -1;
+  Run run_;
 };
 
 }  // namespace keyway_test
 
-#endif  // KEYWAY_TESTS_APP_TERMINAL_SESSION_H
+#endif  // KEYWAY_TESTS_SUPPORT_TERMINAL_SESSION_H

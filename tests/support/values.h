@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Values of every kind for table-driven tests, laid out at their kind's width.
-#ifndef TESTS_VALUEIO_VALUES_H
-#define TESTS_VALUEIO_VALUES_H
+// Values of every kind for table-driven tests and fuzz targets, laid out at
+// their kind's width.
+#ifndef KEYWAY_TESTS_SUPPORT_VALUES_H
+#define KEYWAY_TESTS_SUPPORT_VALUES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -21,6 +23,17 @@ inline Value real64(double v) { return {valueio::VAL_DOUBLE, v}; }
 inline Value real32(double v) { return {valueio::VAL_FLOAT, v}; }
 inline Value integer(std::int8_t kind, std::int64_t v) { return {kind, 0, v}; }
 inline Value text(const char* s) { return {valueio::VAL_STRING, 0, 0, s}; }
+
+// How many bytes a variable of the kind holds, whatever the platform's
+// integer types; a text's room is not fixed, and counts as one.
+inline std::size_t width_of(int kind) {
+  switch (kind) {
+    case valueio::VAL_DOUBLE: return 8;
+    case valueio::VAL_FLOAT: case valueio::VAL_LONG: case valueio::VAL_ULONG: return 4;
+    case valueio::VAL_INT: case valueio::VAL_UINT: return 2;
+    default: return 1;
+  }
+}
 
 // The bytes a variable of the value's kind holds.
 struct Stored {
@@ -42,4 +55,4 @@ struct Stored {
 
 }  // namespace testing_io
 
-#endif  // TESTS_VALUEIO_VALUES_H
+#endif  // KEYWAY_TESTS_SUPPORT_VALUES_H
