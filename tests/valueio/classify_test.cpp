@@ -27,6 +27,8 @@ TEST(cf, classifies_letters_by_the_characters_they_hold) {
       {__LINE__, "Lf", 9},          {__LINE__, "%.2lf\n", 9},
       {__LINE__, "du", 5},          // "u" overrides "d"
       {__LINE__, "fd", 8},          // a real letter overrides "d"
+      {__LINE__, "fu", 8},          // and "u": a double is never stored as
+      {__LINE__, "lf um", 9},       // an integer because of a unit's "u"
       {__LINE__, "hlu", 5},         // "h" then "l": 5 - 2 + 2
       {__LINE__, "hf", 6},          // "h" on a real gives VAL_LONG
       {__LINE__, "hlf", 8},         // "l" adds 2 to anything but a plain real

@@ -187,6 +187,8 @@ TEST(vpr, refuses_letters_that_name_no_kind_or_do_not_fit_the_value) {
       {__LINE__, integer(VAL_INT, 5), "%.*d", "vpr ERROR\n"},
       {__LINE__, integer(VAL_INT, 5), "%d %d", "vpr ERROR\n"},
       {__LINE__, integer(VAL_INT, 5), "%d%n", "vpr ERROR\n"},
+      {__LINE__, integer(VAL_INT, 5), "%n d", "vpr ERROR\n"},  // "%n" alone: no store
+      {__LINE__, integer(VAL_LONG, 5), "%ln ld", "vpr ERROR\n"},
       {__LINE__, integer(VAL_INT, 5), "%1$d", "vpr ERROR\n"},
       {__LINE__, integer(VAL_INT, 5), "%99999d", "vpr ERROR\n"},
       {__LINE__, integer(VAL_INT, 5), "%d%", "vpr ERROR\n"},
@@ -209,11 +211,26 @@ TEST(vpr, gives_every_conversion_the_argument_it_takes) {
 }
 
 TEST(vpr, returns_the_length_of_the_value_write) {
-  int result = 0;
-  print(real64(1234.5), "lf\n", "Width", &result);
-  EXPECT_EQ(result, 8);  // "1,234.5" and the newline; the label is not counted
-  print(real64(1), "x", "", &result);
-  EXPECT_EQ(result, 0);
+  struct Row {
+    int line;
+    const char* letters;
+    int want;
+  };
+  // The label is never counted; the newline is, wherever it stands in the
+  // letters.
+  const Row rows[] = {
+      {__LINE__, "lf\n", 8},    // "1,234.5" and the newline
+      {__LINE__, "\nlf", 8},    // the newline moved after the value
+      {__LINE__, "lf", 7},
+      {__LINE__, "le", 9},      // "1.2345 E3"
+      {__LINE__, "x", 0},       // an error line only
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    int result = -2;
+    print(real64(1234.5), row.letters, "Width", &result);
+    EXPECT_EQ(result, row.want);
+  }
 }
 
 TEST(vpr, prints_the_whole_text_of_huge_values) {
