@@ -27,7 +27,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/keyway.1
 install(TARGETS valueio EXPORT valueioTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT valueio)
 install(FILES ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio.h
+              ${PROJECT_SOURCE_DIR}/valueio/include/valueio/valueio_c.h
+              ${PROJECT_SOURCE_DIR}/valueio/include/valueio/export.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valueio COMPONENT valueio)
+# The library's manual page, its date and version those of this release.
+if(NOT KEYWAY_MAN_DATE)
+  string(TIMESTAMP KEYWAY_MAN_DATE "%Y-%m-%d" UTC)
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/docs/valueio.3
+               ${PROJECT_BINARY_DIR}/man/valueio.3 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/man/valueio.3
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT valueio)
 install(EXPORT valueioTargets NAMESPACE valueio::
         DESTINATION ${KEYWAY_CMAKE_PACKAGE_DIR} COMPONENT valueio)
 
@@ -46,6 +56,10 @@ install(FILES ${PROJECT_BINARY_DIR}/valueioConfig.cmake
 # pkg-config finds the prefix from where the .pc file itself lies.
 file(RELATIVE_PATH KEYWAY_PC_UP "/prefix/${KEYWAY_PKGCONFIG_DIR}" "/prefix")
 string(REGEX REPLACE "/$" "" KEYWAY_PC_UP "${KEYWAY_PC_UP}")
+# Linked statically, valueio needs the C++ run-time: a C program gets it
+# through `pkg-config --static`.
+list(TRANSFORM KEYWAY_CXX_RUNTIME PREPEND "-l" OUTPUT_VARIABLE KEYWAY_PC_LIBS_PRIVATE)
+list(JOIN KEYWAY_PC_LIBS_PRIVATE " " KEYWAY_PC_LIBS_PRIVATE)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/valueio.pc.in
                ${PROJECT_BINARY_DIR}/valueio.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/valueio.pc

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-  valgrind tmux
+  valgrind tmux python3 mandoc
+  librsvg2-bin libxml2-utils fonts-dejavu-core
   dpkg-dev file groff-base g++-mingw-w64-x86-64 wine wine64
 )
 

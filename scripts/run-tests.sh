@@ -27,6 +27,7 @@ configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKEYWAY_SANITIZE=address,undefined
 bash scripts/test-install.sh
+bash scripts/test-examples.sh
 bash scripts/test-deb.sh
 bash scripts/test-windows.sh
 bash scripts/test-fuzz.sh

@@ -20,14 +20,17 @@ prefix=$tmp/moved
 fail() { echo "test-install: $*" >&2; exit 1; }
 
 want_files='./bin/keyway
+./include/valueio/export.h
 ./include/valueio/valueio.h
+./include/valueio/valueio_c.h
 ./lib/cmake/valueio/valueioConfig.cmake
 ./lib/cmake/valueio/valueioConfigVersion.cmake
 ./lib/cmake/valueio/valueioTargets-release.cmake
 ./lib/cmake/valueio/valueioTargets.cmake
 ./lib/libvalueio.a
 ./lib/pkgconfig/valueio.pc
-./share/man/man1/keyway.1'
+./share/man/man1/keyway.1
+./share/man/man3/valueio.3'
 got_files=$(cd "$prefix" && find . ! -type d | LC_ALL=C sort)
 [[ $got_files == "$want_files" ]] ||
   fail "the install holds other files than it should:
@@ -42,6 +45,10 @@ done
 [[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z \
         "$prefix/share/man/man1/keyway.1" 2>&1) ]] ||
   fail "groff finds fault with the manual page"
+[[ -z $(LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -ww -z \
+        "$prefix/share/man/man3/valueio.3" 2>&1) &&
+   -z $(mandoc -Tlint "$prefix/share/man/man3/valueio.3" 2>&1) ]] ||
+  fail "groff or mandoc finds fault with the library's manual page"
 
 # The README's sample is the example's source, word for word, less its
 # licence line.

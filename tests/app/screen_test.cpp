@@ -2,164 +2,33 @@
 // Whole runs of keyway on a pseudo-terminal of 25 rows and 80 columns, with
 // what it writes fed to a real terminal emulator (libvterm) and the answers
 // typed as keystrokes. The final screen is checked cell by cell.
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <vterm.h>
 
 #include "child_process.h"
+#include "terminal_session.h"
 
 namespace {
 
-using keyway_test::Clock;
-
-constexpr int kRows = 25;
-constexpr int kColumns = 80;
+using keyway_test::Answer;
+using keyway_test::kColumns;
+using keyway_test::kRows;
+using keyway_test::Session;
+using keyway_test::Terminal;
 
 // Palette indexes of libvterm: SGR 93 is bright yellow (8 + 3), SGR 42 green.
 constexpr int kYellow = 11;
 constexpr int kGreen = 2;
-
-// What a terminal left by an earlier program might show: red cells, text,
-// a scrolling region of rows 5 to 10 and the cursor inside it.
-constexpr std::string_view kEarlierSession =
-    "\x1b[41;37mleft over from before\r\n\x1b[5;10r\x1b[7;3H\x1b[44mmore";
-
-// The emulated screen.
-class Terminal {
- public:
-  Terminal() : vt_(vterm_new(kRows, kColumns)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~Terminal() { vterm_free(vt_); }
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
-
-  void feed(std::string_view bytes) {
-    vterm_input_write(vt_, bytes.data(), bytes.size());
-  }
-
-  VTermScreenCell cell(int row, int column) const {
-    VTermScreenCell cell;
-    vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
-    return cell;
-  }
-
-  // The characters of row up to column, blanks for empty cells.
-  std::string text(int row, int columns = kColumns) const {
-    std::string text;
-    for (int column = 0; column < columns; ++column) {
-      const uint32_t c = cell(row, column).chars[0];
-      text += c == 0 ? ' ' : c < 0x80 ? static_cast<char>(c) : '?';
-    }
-    return text;
-  }
-
-  VTermPos cursor() const {
-    VTermPos at;
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &at);
-    return at;
-  }
-
- private:
-  VTerm* vt_;
-  VTermScreen* screen_;
-};
-
-// keyway running on a pseudo-terminal that is its controlling terminal.
-class Session {
- public:
-  // stdout_fd and stdin_fd, when not -1, replace the terminal as standard
-  // output and input.
-  explicit Session(int stdout_fd = -1, int stdin_fd = -1)
-      : deadline_(Clock::now() + keyway_test::kRunTime) {
-    terminal_.feed(kEarlierSession);
-    winsize size{};
-    size.ws_row = kRows;
-    size.ws_col = kColumns;
-    // Typing goes to a program that may have ended.
-    std::signal(SIGPIPE, SIG_IGN);
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      std::signal(SIGPIPE, SIG_DFL);
-      if (stdout_fd >= 0) dup2(stdout_fd, STDOUT_FILENO);
-      if (stdin_fd >= 0) dup2(stdin_fd, STDIN_FILENO);
-      execl(keyway_test::kKeywayPath, keyway_test::kKeywayPath,
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-
-  ~Session() {
-    if (pid_ > 0) keyway_test::wait_for_exit(pid_, Clock::now());
-    if (master_ >= 0) close(master_);
-  }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  const Terminal& terminal() const { return terminal_; }
-
-  // Waits until the cursor stands right after prompt on its row.
-  bool wait_for_prompt(std::string_view prompt) {
-    return pump([&] {
-      const VTermPos at = terminal_.cursor();
-      return at.col == static_cast<int>(prompt.size()) &&
-             terminal_.text(at.row, at.col) == prompt;
-    });
-  }
-
-  void type(std::string_view keys) {
-    const ssize_t written = write(master_, keys.data(), keys.size());
-    EXPECT_EQ(written, static_cast<ssize_t>(keys.size()));
-  }
-
-  // Shows all the program writes until it ends; its wait status.
-  int wait_for_exit() {
-    pump([] { return false; });
-    const int status = keyway_test::wait_for_exit(pid_, deadline_);
-    pid_ = -1;
-    return status;
-  }
-
- private:
-  // Feeds the program's output to the terminal until done() holds; false when
-  // the program's side closes or the deadline passes first.
-  template <typename Done>
-  bool pump(Done done) {
-    while (!done()) {
-      pollfd ready{master_, POLLIN, 0};
-      const int polled =
-          poll(&ready, 1, keyway_test::milliseconds_until(deadline_));
-      if (polled < 0 && errno == EINTR) continue;
-      if (polled <= 0) return false;
-      char buffer[4096];
-      const ssize_t got = read(master_, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return false;  // EIO: every process on the slave is gone
-      terminal_.feed({buffer, static_cast<std::size_t>(got)});
-    }
-    return true;
-  }
-
-  Terminal terminal_;
-  Clock::time_point deadline_;
-  int master_ = -1;
-  pid_t pid_ = -1;
-};
 
 // The text of each of the 25 rows.
 using Screen = std::vector<std::string_view>;
@@ -216,26 +85,16 @@ Screen screen_of_run(std::initializer_list<std::string_view> middle) {
   return Screen(lines.end() - kRows, lines.end());
 }
 
-struct Answer {
-  const char* prompt;
-  const char* keys;
-};
-
-void run_answering(const Answer (&answers)[3], const Screen& want) {
+void run_answering(std::span<const Answer> answers, const Screen& want) {
   Session session;
   ASSERT_TRUE(session.started());
-  for (const Answer& answer : answers) {
-    ASSERT_TRUE(session.wait_for_prompt(answer.prompt)) << answer.prompt;
-    session.type(answer.keys);
-  }
+  const Answer* missed = session.answer(answers);
+  ASSERT_EQ(missed, nullptr) << "prompt not answered: " << missed->prompt;
   EXPECT_TRUE(keyway_test::exited_with_0(session.wait_for_exit()));
   expect_screen(session.terminal(), want);
 }
 
 TEST(keyway_screen, shows_the_defaults_report_yellow_on_green) {
-  const Answer answers[3] = {{"Shaft diameter [1 in] ? ", "\r"},
-                             {"Key width [0.25 in] ? ", "\r"},
-                             {"Key height [0.3 in] ? ", "\r"}};
   const Screen want = screen_of_run({
       "Shaft diameter [1 in] ? ",
       "Key width [0.25 in] ? ",
@@ -249,7 +108,7 @@ TEST(keyway_screen, shows_the_defaults_report_yellow_on_green) {
       "Depth of cut in shaft (Q)  = 0.1659 in",
       "Depth of cut in hub (R)    = 0.1341 in",
   });
-  run_answering(answers, want);
+  run_answering(keyway_test::kDefaultAnswers, want);
 }
 
 // The domain message of standard error shares the screen, on a line of its

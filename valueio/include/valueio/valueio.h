@@ -10,11 +10,7 @@
 
 #include <cstdint>
 
-// VALUEIO_API marks what a shared valueio exports; a static build leaves it
-// empty.
-#ifndef VALUEIO_API
-#define VALUEIO_API
-#endif
+#include <valueio/export.h>
 
 namespace valueio {
 
