@@ -26,13 +26,17 @@ LIST = os.path.join(ROOT, "tests", "mutants.txt")
 FIELDS = {"name", "file", "replace", "with", "why", "equivalent"}
 
 
+# In a value, this marks a line end: code holds "\n" in its strings.
+LINE_END = "\u21b5"
+
+
 def unescape(text):
-    return text.replace("\\n", "\n").replace("\\t", "\t")
+    return text.replace(LINE_END, "\n")
 
 
 def read_mutants(path):
     """The mutants of the list: blocks of "field: value" lines, a blank line
-    between blocks, "#" lines ignored; "\\n" in a value is a line end."""
+    between blocks, "#" lines ignored; LINE_END in a value is a line end."""
     mutants, block = [], {}
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines() + [""]
