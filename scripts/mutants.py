@@ -48,14 +48,25 @@ def read_mutants(path):
                 missing = {"name", "file", "replace", "with", "why"} - block.keys()
                 if missing:
                     sys.exit(f"{path}:{number}: the mutant lacks {sorted(missing)}")
+                if any(w is None for _, w in block["changes"]):
+                    sys.exit(f"{path}:{number}: a \"replace\" without its \"with\"")
                 mutants.append(block)
                 block = {}
             continue
         field, sep, value = line.partition(":")
         if not sep or field not in FIELDS:
             sys.exit(f"{path}:{number}: expected one of {sorted(FIELDS)}")
-        block[field] = unescape(value.strip()) if field in ("replace", "with") \
-            else value.strip()
+        if field == "replace":
+            block.setdefault("changes", []).append([unescape(value.strip()), None])
+        elif field == "with":
+            changes = block.get("changes", [])
+            if not changes or changes[-1][1] is not None:
+                sys.exit(f"{path}:{number}: a \"with\" that follows no \"replace\"")
+            changes[-1][1] = unescape(value.strip())
+        else:
+            block[field] = value.strip()
+        if field in ("replace", "with"):
+            block[field] = True
     names = [m["name"] for m in mutants]
     if len(names) != len(set(names)):
         sys.exit(f"{path}: two mutants share a name")
@@ -107,10 +118,13 @@ def try_mutant(copy, mutant):
         return "no longer applies"
     with open(path, encoding="utf-8") as f:
         original = f.read()
-    if original.count(mutant["replace"]) != 1:
-        return "no longer applies"
+    mutated = original
+    for replace, with_ in mutant["changes"]:
+        if mutated.count(replace) != 1:
+            return "no longer applies"
+        mutated = mutated.replace(replace, with_)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(original.replace(mutant["replace"], mutant["with"]))
+        f.write(mutated)
     try:
         built, passed = copy.build_and_test()
     finally:
