@@ -5,6 +5,8 @@
 BUILD_DIR ?= build
 PREFIX ?= /usr/local
 RELEASE_DIR = $(BUILD_DIR)/release
+# The settings of the preset release, written out: building needs CMake 3.20,
+# presets 3.25.
 CONFIGURE_RELEASE = cmake -S . -B $(RELEASE_DIR) -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 

@@ -12,14 +12,13 @@
 #   RUNS=5000 scripts/bench.sh                     more whole runs (2000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build}/bench
+source scripts/lib/presets.sh
+build_dir=$(preset_dir bench)
 runs=${RUNS:-2000}
 answers='1.5\n0.375\n0.25\n'
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DBUILD_TESTING=OFF -DKEYWAY_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" --target valueio_bench keyway keyway_plain run_piped >/dev/null
+preset_configure bench
+preset_build bench --target valueio_bench keyway keyway_plain run_piped >/dev/null
 
 echo "=== one call ==="
 "$build_dir/bench/valueio_bench" "$@"
@@ -34,11 +33,9 @@ if [[ $(uname -s) == Linux ]]; then
     echo "bench: ${built[0]} is not linked statically" >&2
     exit 1
   fi
-  dynamic_dir=$build_dir-dynamic
-  cmake -S . -B "$dynamic_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEYWAY_STATIC=OFF \
-    -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$dynamic_dir" --target keyway >/dev/null
+  dynamic_dir=$(preset_dir bench-dynamic)
+  preset_configure bench-dynamic
+  preset_build bench-dynamic --target keyway >/dev/null
   built+=("$dynamic_dir/app/keyway")
 fi
 

@@ -7,8 +7,8 @@
 #   scripts/float-sweep.sh [LETTERS [THREADS]]    (LETTERS "f" by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build}/float-sweep
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEYWAY_BUILD_TESTS=ON >/dev/null
-cmake --build "$build_dir" --target valueio_float_sweep
+source scripts/lib/presets.sh
+build_dir=$(preset_dir float-sweep)
+preset_configure float-sweep
+preset_build float-sweep --target valueio_float_sweep
 time "$build_dir/tests/differential/valueio_float_sweep" "$@"

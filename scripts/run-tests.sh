@@ -1,37 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
-# and once more under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# the checks of how others configure, install and package the project, the
-# Windows build, a bounded fuzz run and valgrind.
+# and once more under AddressSanitizer and UndefinedBehaviorSanitizer (the
+# presets gcc, clang and sanitize); then the checks of how others configure,
+# install and package the project, the Windows build, a bounded fuzz run and
+# valgrind. JOBS= caps the parallel compiles and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build}
-jobs=${JOBS:-$(nproc)}  # JOBS= caps the parallel compiles and tests
-
-configure_build_test() {
-  local name=$1; shift
-  echo "=== $name ==="
-  cmake -S . -B "$build_dir/$name" -G Ninja -DKEYWAY_WERROR=ON "$@" >/dev/null
-  cmake --build "$build_dir/$name" -j "$jobs"
-  ctest --test-dir "$build_dir/$name" --output-on-failure -j "$jobs"
-}
+source scripts/lib/presets.sh
 
 # g++ at -O3 (the run command's Release build) sees the most; its warnings
 # differ from those at -O2.
-configure_build_test gcc -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
-configure_build_test clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DKEYWAY_SANITIZE=address,undefined
-bash scripts/test-configure.sh
-bash scripts/test-install.sh
-bash scripts/test-examples.sh
-bash scripts/test-deb.sh
-bash scripts/test-windows.sh
-bash scripts/test-fuzz.sh
-bash scripts/test-valgrind.sh
+for preset in gcc clang sanitize; do
+  echo "=== $preset ==="
+  preset_tree "$preset"
+  preset_test "$preset"
+done
+for check in configure install examples deb windows fuzz valgrind; do
+  bash "scripts/test-$check.sh"
+done

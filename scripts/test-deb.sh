@@ -10,6 +10,7 @@
 # without a password; without either, that part is left out with a note.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/presets.sh
 echo "=== deb ==="
 
 fail() { echo "test-deb: $*" >&2; exit 1; }
@@ -19,7 +20,7 @@ trap cleanup EXIT
 # Commands whose chatter is only worth seeing when they fail.
 quietly() { "$@" >"$tmp/log" 2>&1 || { cat "$tmp/log" >&2; fail "$* failed"; }; }
 
-tree=${BUILD_DIR:-build}/deb
+tree=$(preset_dir package)
 rm -f "$tree"/*.deb
 quietly bash scripts/build-deb.sh "$tree" -DKEYWAY_WERROR=ON
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")

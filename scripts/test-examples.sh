@@ -7,7 +7,7 @@
 # compared with what it shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib/release-tree.sh
+source scripts/lib/presets.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -15,13 +15,14 @@ fail() { echo "test-examples: $*" >&2; exit 1; }
 c_flags=(-std=c11 -Wall -Wextra -Wpedantic -Werror)
 cxx_flags=(-std=c++20 -Wall -Wextra -Wpedantic -Werror)
 
-# check_examples NAME CMAKE-ARGUMENT...: installs that build into
+# check_examples NAME: installs the tree of the preset install-NAME into
 # $tmp/NAME/prefix and builds the examples into $tmp/NAME/build.
 check_examples() {
-  local name=$1; shift
+  local name=$1
   echo "=== examples ($name) ==="
-  local tree=${BUILD_DIR:-build}/install-$name dir=$tmp/$name
-  build_release_tree "$tree" "$@"
+  local tree dir=$tmp/$name
+  tree=$(preset_dir "install-$name")
+  preset_tree "install-$name"
   cmake --install "$tree" --prefix "$dir/prefix" >/dev/null
   local prefix=$dir/prefix pc_static
   export LD_LIBRARY_PATH=$prefix/lib
@@ -54,7 +55,7 @@ check_examples() {
 }
 
 check_examples static
-check_examples shared -DBUILD_SHARED_LIBS=ON
+check_examples shared
 
 python3 scripts/check-docs.py --path "$tmp/static/prefix/bin" \
   --link "build/examples=$tmp/static/build/examples" \

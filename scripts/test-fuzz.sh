@@ -26,12 +26,11 @@ while (($#)); do
   esac
 done
 
-build_dir=${BUILD_DIR:-build}/fuzz
+source scripts/lib/presets.sh
+build_dir=$(preset_dir fuzz)
 echo "=== fuzz ==="
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DKEYWAY_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DKEYWAY_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target fuzzers
+preset_configure fuzz
+preset_build fuzz --target fuzzers
 
 targets=()
 for seeds in fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done

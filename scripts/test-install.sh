@@ -9,7 +9,7 @@
 # shared valueio, whose symbol table must hold its routines and nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib/release-tree.sh
+source scripts/lib/presets.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -54,12 +54,13 @@ check_shared_symbols() {
   fi
 }
 
-# check_install NAME CMAKE-ARGUMENT...
+# check_install NAME: the tree of the preset install-NAME.
 check_install() {
-  local name=$1; shift
+  local name=$1
   echo "=== install ($name) ==="
-  local tree=${BUILD_DIR:-build}/install-$name dir=$tmp/$name
-  build_release_tree "$tree" "$@"
+  local tree dir=$tmp/$name
+  tree=$(preset_dir "install-$name")
+  preset_tree "install-$name"
   cmake --install "$tree" --prefix "$dir/installed" >/dev/null
   mv "$dir/installed" "$dir/moved"
   local prefix=$dir/moved shared
@@ -141,4 +142,4 @@ $(diff <(echo "$want_files") <(echo "$got_files") || true)"
 }
 
 check_install static
-check_install shared -DBUILD_SHARED_LIBS=ON
+check_install shared

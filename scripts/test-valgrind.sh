@@ -9,11 +9,10 @@ cd "$(dirname "$0")/.."
 echo "=== valgrind ==="
 command -v valgrind >/dev/null || { echo "test-valgrind: valgrind is not installed" >&2; exit 1; }
 
-build_dir=${BUILD_DIR:-build}/valgrind
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-  -DBUILD_TESTING=OFF -DKEYWAY_WERROR=ON >/dev/null
-cmake --build "$build_dir" --target keyway
+source scripts/lib/presets.sh
+build_dir=$(preset_dir valgrind)
+preset_configure valgrind
+preset_build valgrind --target keyway
 
 # Answers, and the key width that the report must then show.
 runs=(

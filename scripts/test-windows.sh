@@ -8,12 +8,11 @@
 # the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib/release-tree.sh
+source scripts/lib/presets.sh
 echo "=== windows ==="
 
 fail() { echo "test-windows: $*" >&2; exit 1; }
-build=${BUILD_DIR:-build}/windows
-toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+build=$(preset_dir windows)
 tmp=$(mktemp -d)
 export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
@@ -23,7 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build_release_tree "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+preset_tree windows
+# The example is cross-built with the toolchain of the preset.
+toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")
 exe=$build/app/keyway.exe
 file -b "$exe" | grep -q '^PE32+ executable (console) x86-64' ||
   fail "$exe is not a 64-bit Windows console program: $(file -b "$exe")"
