@@ -207,7 +207,7 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
 template <class T>
 std::string typed_output(const Input& in, valueio::Notation notation, const std::string& tail) {
   int result = 0;
-  const std::string out = fuzz::output_of([&] {
+  const std::string out = testing_io::capture_output([&] {
     if constexpr (std::is_same_v<T, std::string>) {
       result = valueio::show(in.label.c_str(), in.text, tail.c_str());
     } else if constexpr (std::is_floating_point_v<T>) {
