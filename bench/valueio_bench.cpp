@@ -86,10 +86,10 @@ void add_real_set(const std::string& set, const std::vector<T>& values) {
   for (const char* l : letters) {
     const std::string tag = std::string(l) + "/" + set;
     add("model ndp/" + tag, values, [l](T v) {
-      benchmark::DoNotOptimize(printf_model::ndp(&v, l));
+      benchmark::DoNotOptimize(model::ndp(&v, l));
     });
     add("model vpr text/" + tag, values, [l](T v) {
-      benchmark::DoNotOptimize(printf_model::value_text(&v, l));
+      benchmark::DoNotOptimize(model::value_text(&v, l));
     });
     add("ndp/" + tag, values, [l](T v) { benchmark::DoNotOptimize(valueio::ndp(&v, l)); });
     add("vpr text/" + tag, values, [l](T v) {

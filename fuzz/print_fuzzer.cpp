@@ -2,7 +2,7 @@
 // Fuzzes cf, ndp and vpr with arbitrary conversion letters and arbitrary
 // value bytes of every kind: NaN payloads, infinities, subnormals, negative
 // zero and every integer. Besides surviving, every call must agree with the
-// printf model of the tests: cf with its kind, ndp with its least precision
+// tests' reference model (tests/model): cf with its kind, ndp with its least precision
 // that reads back within the tolerance, vpr with its text of a real. And
 // that text must read back within the tolerance of the value, with commas
 // only ever after a digit. Where the letters are a kind's bare letters and a
@@ -26,14 +26,14 @@
 
 #include "check.h"
 #include "input_reader.h"
-#include "model.h"
+#include "decimal_scan.h"
+#include "digit_grouping.h"
 #include "printf_model.h"
 #include "stdio_capture.h"
 
 namespace {
 
 using fuzz::check;
-using model::has;
 
 struct Input {
   alignas(8) unsigned char value[8];   // the integer kinds' value
@@ -73,6 +73,9 @@ double real_of(const Input& in, bool is_float) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the text holds the character.
+bool has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text) {
@@ -84,7 +87,7 @@ bool all_digits(std::string_view text) {
 void check_classify(const std::string& letters) {
   int kind = 0;
   const std::string out = testing_io::capture_output([&] { kind = valueio::cf(letters.c_str()); });
-  const int want = printf_model::classify(letters.c_str());
+  const int want = model::classify(letters.c_str());
   check(kind == want, "cf gives the kind of the classification rules");
   check(out == (want < 0 ? "cf ERROR\n" : ""),
         "cf writes the line \"cf ERROR\" for letters that name no kind, and nothing else");
@@ -93,7 +96,7 @@ void check_classify(const std::string& letters) {
 void check_decimals(const Input& in) {
   const char letter = model::real_letter(in.letters);
   if (letter == '\0') return;  // ndp needs a real letter to build its formats
-  const bool is_float = printf_model::classify(in.letters.c_str()) == valueio::VAL_FLOAT;
+  const bool is_float = model::classify(in.letters.c_str()) == valueio::VAL_FLOAT;
   const Input untouched = in;
   const void* value = in.bytes_for(is_float ? valueio::VAL_FLOAT : valueio::VAL_DOUBLE);
   int n = 0;
@@ -104,7 +107,7 @@ void check_decimals(const Input& in) {
   check(in.same_bytes(untouched), "ndp leaves the value alone");
   const double v = real_of(in, is_float);
   if (!std::isnan(v)) {
-    check(n == printf_model::ndp(value, in.letters.c_str()),
+    check(n == model::ndp(value, in.letters.c_str()),
           "ndp returns the least precision whose text reads back within the tolerance");
   }
 }
@@ -164,7 +167,7 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
   const char letter = in.letters[letter_at];
   const std::string tail = in.letters.substr(letter_at + 1);
   const void* value = in.bytes_for(is_float ? valueio::VAL_FLOAT : valueio::VAL_DOUBLE);
-  const int n = std::isnan(v) ? 0 : printf_model::ndp(value, in.letters.c_str());
+  const int n = std::isnan(v) ? 0 : model::ndp(value, in.letters.c_str());
   const std::string plain = model::printf_real(v, letter, n);
 
   std::string body(text);
@@ -172,8 +175,8 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
     check(body.ends_with('\n'), "a newline of the letters ends the value");
     body.pop_back();
   }
-  check(body == printf_model::value_text(value, in.letters.c_str()).value_or("(none)"),
-        "vpr's text of a real is the printf model's");
+  check(body == model::value_text(value, in.letters.c_str()).value_or("(none)"),
+        "vpr's text of a real is the reference model's");
   // Grouping takes the number alone: the tail follows it untouched, and the
   // commas stand exactly every three digits of the integer part.
   check(body.ends_with(tail), "the tail of the letters follows the number as written");
@@ -194,7 +197,7 @@ void check_real_text(std::string_view text, const Input& in, bool is_float) {
   if (std::isfinite(v) && n <= 9) {
     const double back = model::scan_double(number).value_or(0.0);
     const double miss =
-        is_float ? v - static_cast<double>(model::to_float(back)) : v - back;
+        is_float ? v - static_cast<double>(model::nearest_float(back)) : v - back;
     check(std::fabs(miss) < model::kTolerance, "a real's text reads back within the tolerance");
   }
 }
@@ -253,7 +256,7 @@ void check_typed(const Input& in, int kind, const std::string& out) {
 
 // vpr with the letters and label of in; returns the value's text.
 std::string check_print(const Input& in) {
-  const int kind = printf_model::classify(in.letters.c_str());
+  const int kind = model::classify(in.letters.c_str());
   const Input untouched = in;
   const void* value = kind == valueio::VAL_STRING ? static_cast<const void*>(in.text.c_str())
                                                   : static_cast<const void*>(in.bytes_for(kind));

@@ -27,7 +27,8 @@
 #include "check.h"
 #include "guarded.h"
 #include "input_reader.h"
-#include "model.h"
+#include "answer_line.h"
+#include "decimal_scan.h"
 #include "printf_model.h"
 #include "stdio_capture.h"
 #include "values.h"
@@ -72,7 +73,7 @@ std::optional<Bytes> converted_default(int kind, double def) {
   if (kind == valueio::VAL_DOUBLE) return bytes_of(def);
   if (kind == valueio::VAL_FLOAT) {
     if (std::isfinite(def) && std::fabs(def) > 0x1.fffffep127) return std::nullopt;
-    return bytes_of(model::to_float(def));
+    return bytes_of(model::nearest_float(def));
   }
   const double whole = std::trunc(def);
   if (!std::isfinite(whole) || std::fabs(whole) >= 0x1p63) return std::nullopt;
@@ -109,7 +110,7 @@ using Guarded = testing_io::Guarded<40>;
 // One vin call; input is what the model has left of standard input, and
 // loses the line that the call must take.
 void check_call(const Call& call, const std::string& start_text, std::string_view& input) {
-  const int kind = printf_model::classify(call.letters.c_str());
+  const int kind = model::classify(call.letters.c_str());
   Guarded g;
   if (kind == valueio::VAL_STRING) {
     std::memcpy(g.dest, start_text.c_str(), std::min(start_text.size() + 1, sizeof g.dest));

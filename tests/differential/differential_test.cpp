@@ -85,11 +85,11 @@ template <class T>
 void check_real(Differences& differences, T value, const char* letters, bool with_ndp) {
   const std::string what = describe(static_cast<double>(value)) + " with " + quoted(letters);
   if (with_ndp) {
-    differences.compare(valueio::ndp(&value, letters), printf_model::ndp(&value, letters),
+    differences.compare(valueio::ndp(&value, letters), model::ndp(&value, letters),
                         "ndp of " + what);
   }
   differences.compare(valueio::detail::value_text(valueio::cf(letters), &value, letters),
-                      printf_model::value_text(&value, letters), "text of " + what);
+                      model::value_text(&value, letters), "text of " + what);
 }
 
 template <class T, std::size_t N, std::size_t M>
@@ -154,7 +154,7 @@ TEST(fast_core, matches_the_model_on_integers) {
     for (const char* letters : kIntegerLetters) {
       const testing_io::Stored stored(testing_io::integer(valueio::cf(letters), v));
       differences.compare(valueio::detail::value_text(valueio::cf(letters), stored.bytes, letters),
-                          printf_model::value_text(stored.bytes, letters),
+                          model::value_text(stored.bytes, letters),
                           std::to_string(v) + " with " + quoted(letters));
     }
   }
@@ -183,7 +183,7 @@ TEST(vpr, writes_the_bytes_the_model_writes) {
   }
 
   std::string want;
-  for (const Call& c : calls) want += printf_model::vpr_output(c.label, &c.value, c.letters);
+  for (const Call& c : calls) want += model::vpr_output(c.label, &c.value, c.letters);
   const std::string got = testing_io::capture_output([&] {
     for (const Call& c : calls) valueio::vpr(c.label, &c.value, c.letters);
   });
@@ -192,8 +192,8 @@ TEST(vpr, writes_the_bytes_the_model_writes) {
   for (const Call& c : calls) {
     const std::string one = testing_io::capture_output([&] { valueio::vpr(c.label, &c.value, c.letters); });
     const std::string what = "vpr(" + quoted(c.label) + ", " + describe(c.value) + ", " + quoted(c.letters) + ")";
-    differences.compare(one, printf_model::vpr_output(c.label, &c.value, c.letters), what);
-    if (one != printf_model::vpr_output(c.label, &c.value, c.letters)) break;
+    differences.compare(one, model::vpr_output(c.label, &c.value, c.letters), what);
+    if (one != model::vpr_output(c.label, &c.value, c.letters)) break;
   }
 }
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       for (std::uint64_t bits = first; bits < first + kChunk; ++bits) {
         const float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
         const int fast = valueio::ndp(&f, letters);
-        const int model = printf_model::ndp(&f, letters);
+        const int model = model::ndp(&f, letters);
         if (fast == model) continue;
         differences.fetch_add(1);
         if (shown++ < 20) {

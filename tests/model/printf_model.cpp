@@ -2,8 +2,9 @@
 // The plain printf/strtod way of finding decimals and building value texts.
 //
 // Each step is the rule as written: formats are built as texts and handed to
-// snprintf, trial texts are read back with strtod, and the engineering text
-// takes its exponent from log10 and its scale from pow. Buffers are sized to
+// snprintf, trial texts are read back with strtod, the engineering text
+// takes its exponent from log10 and its scale from pow, and the number's own
+// text is grouped by the model's counting rule. Buffers are sized to
 // whatever snprintf asks for, so no text is ever cut short.
 #include "printf_model.h"
 
@@ -11,22 +12,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
-namespace printf_model {
+#include "decimal_scan.h"
+#include "digit_grouping.h"
+
+namespace model {
 namespace {
 
 constexpr int kFloat = 8;
 constexpr int kDouble = 9;
 
-// The double nearest to 10^-9.
-constexpr double kTolerance = 1e-9;
-
 bool has(const char* text, char c) { return std::strchr(text, c) != nullptr; }
-bool has_any(const char* text, const char* set) {
-  return std::strpbrk(text, set) != nullptr;
+bool has_any(std::string_view text, const char* set) {
+  return text.find_first_of(set) != std::string_view::npos;
 }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -46,124 +45,61 @@ std::string format(const std::string& spec, Args... args) {
 #pragma GCC diagnostic pop
 #endif
 
-// Reads text as a decimal real: white space, then the longest run of a sign,
-// digits with at most one point (one digit at least) and an exponent. A text
-// that does not begin with such a number reads as 0; "inf" and "nan" are not
-// numbers here.
-double read_back(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::strchr(" \t\n\v\f\r", text[i]) != nullptr) ++i;
-  const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    if (is_digit(text[i])) {
-      ++digits;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return 0.0;
-  std::size_t end = i;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && is_digit(text[j])) {
-      while (j < text.size() && is_digit(text[j])) ++j;
-      end = j;
-    }
-  }
-  const std::string number = text.substr(start, end - start);
-  return std::strtod(number.c_str(), nullptr);
+// The object of type T stored at value.
+template <class T>
+T load(const void* value) {
+  T x;
+  std::memcpy(&x, value, sizeof x);
+  return x;
 }
 
-// The 32-bit real nearest to v, ties to even: an infinity from halfway
-// between the largest float and 2^128 on.
-float nearest_float(double v) {
-  if (std::fabs(v) >= 0x1.ffffffp127) return v < 0 ? -HUGE_VALF : HUGE_VALF;
-  return static_cast<float>(v);
+// The real behind value at its width, widened.
+double real_at(const void* value, bool is_float) {
+  return is_float ? static_cast<double>(load<float>(value)) : load<double>(value);
 }
 
 // The integer of type T behind value, handed to the formatter as an Arg
 // (sign- or zero-extended as T is).
 template <class T, class Arg>
 std::string format_integer(const std::string& spec, const void* value) {
-  T x;
-  std::memcpy(&x, value, sizeof x);
-  return format(spec, static_cast<Arg>(x));
+  return format(spec, static_cast<Arg>(load<T>(value)));
 }
 
-double read_real(const void* value, bool is_float) {
-  if (is_float) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    return f;
-  }
-  double d;
-  std::memcpy(&d, value, sizeof d);
-  return d;
-}
-
-// The value's text in engineering notation: mantissa with the decimals it
-// needs, " E", an exponent that is a multiple of three, then tail as it
-// stands.
+// The value's text in engineering notation, its mantissa grouped: the
+// mantissa with the decimals it needs, " E", an exponent that is a multiple
+// of three, then tail as it stands.
 std::string engineering_text(double v, bool is_float, const std::string& tail) {
+  // The mantissa is kept at the value's width after every step.
+  const auto at_width = [is_float](double x) {
+    return is_float ? static_cast<double>(nearest_float(x)) : x;
+  };
   int exponent = 0;
   double m = 0.0;
   if (v != 0.0) {
     exponent = static_cast<std::int16_t>(std::floor(std::log10(std::fabs(v))));
     const double scale = std::pow(10.0, -exponent);
-    if (std::isfinite(scale)) {
-      m = std::fabs(v) * scale;
-    } else {  // below 10^-308 the scale overflows: take it in two steps
-      m = (std::fabs(v) * 1e300) * std::pow(10.0, -exponent - 300);
+    // Below 10^-308 the scale overflows: it is applied in two steps.
+    m = at_width(std::isfinite(scale) ? std::fabs(v) * scale
+                                      : (std::fabs(v) * 1e300) * std::pow(10.0, -exponent - 300));
+    // Ten times the mantissa for one less of the exponent, until the
+    // exponent is a multiple of three and the mantissa at least 1.
+    for (int guard = 0; guard < 1000 && (exponent % 3 != 0 || m < 1); ++guard) {
+      m = at_width(m * 10);
+      --exponent;
     }
-    if (is_float) m = nearest_float(m);
-    for (int guard = 0; guard < 1000 && !(std::abs(exponent) % 3 == 0 && m >= 1); ++guard) {
-      m = m * 10;
-      if (is_float) m = nearest_float(m);
-      exponent = exponent - 1;
-    }
-    const int sign = v > 0 ? 1 : -1;
-    m = m * sign;
+    if (v < 0) m = -m;
   }
 
-  int k;
-  if (is_float) {
-    const float mantissa = static_cast<float>(m);
-    k = ndp(&mantissa, "f");
-  } else {
-    k = ndp(&m, "lf");
-  }
-  std::string mantissa = format("%." + std::to_string(k) + (is_float ? "f" : "lf"), m);
-  // The mantissa stays below one thousand: one that reads 1000 is 1 of the
-  // next exponent.
-  if (mantissa == "1000") {
-    mantissa = "1";
-    exponent += 3;
-  } else if (mantissa == "-1000") {
-    mantissa = "-1";
+  const float m32 = static_cast<float>(m);
+  const int decimals = is_float ? ndp(&m32, "f") : ndp(&m, "lf");
+  std::string mantissa = printf_real(m, 'f', decimals);
+  // The mantissa stays below one thousand: one whose text reads 1000 is 1 of
+  // the next exponent.
+  if (std::fabs(scan_double(mantissa).value_or(0.0)) == 1000.0) {
+    mantissa = m < 0 ? "-1" : "1";
     exponent += 3;
   }
-  return mantissa + format(" E%-d", exponent) + tail;
-}
-
-// Commas between the thousands of the integer part of text[0, examined_end).
-void group(std::string& text, std::size_t examined_end) {
-  const std::string examined = text.substr(0, examined_end);
-  std::size_t end = examined.rfind('.');
-  if (end == std::string::npos) {
-    const std::size_t last_digit = examined.find_last_of("0123456789");
-    if (last_digit == std::string::npos) return;
-    end = last_digit + 1;
-  }
-  for (long at = static_cast<long>(end) - 3; at > 0; at -= 3) {
-    const auto position = static_cast<std::size_t>(at);
-    if (is_digit(text[position - 1])) text.insert(text.begin() + at, ',');
-  }
+  return grouped(mantissa) + " E" + std::to_string(exponent) + tail;
 }
 
 // A printf format cut around its one conversion: the literal text before
@@ -204,33 +140,30 @@ std::string literal(const std::string& text) {
 // octal or hexadecimal reals.
 bool is_grouped(char conversion) { return !has("oxXaA", conversion); }
 
-// The engineering text that replaces a real's text when that shows an "e" or
-// an "E", tail and words included; its mantissa grouped.
-std::string engineering_or(const std::string& before, std::string number,
-                           const std::string& tail, double v, bool is_float,
-                           char conversion) {
-  if (std::isfinite(v) && has_any((before + number + tail).c_str(), "eE")) {
-    std::string text = engineering_text(v, is_float, tail);
-    group(text, text.find(" E"));
-    return text;
+// The number's text with what stands before and after it, or the engineering
+// text that replaces them all when any of them shows an "e" or an "E".
+std::string real_or_engineering(const std::string& before, const std::string& number,
+                                const std::string& after, double v, bool is_float,
+                                char conversion) {
+  if (std::isfinite(v) && has_any(before + number + after, "eE")) {
+    return engineering_text(v, is_float, after);
   }
-  if (is_grouped(conversion)) group(number, number.size());
-  return before + number + tail;
+  return before + (is_grouped(conversion) ? grouped(number) : number) + after;
 }
 
 std::optional<std::string> real_text(int kind, const void* value, const char* letters) {
   const bool is_float = kind == kFloat;
-  const double v = read_real(value, is_float);
+  const double v = real_at(value, is_float);
   if (!has(letters, '%')) {
     // The number, then the tail: the letters after the first real letter.
-    const char* letter = std::strpbrk(letters, "eEfFgG");
-    const std::string spec =
-        "%." + std::to_string(ndp(value, letters)) + (is_float ? "" : "l") + *letter;
-    return engineering_or("", format(spec, v), letter + 1, v, is_float, *letter);
+    const char letter = real_letter(letters);
+    const std::string tail = std::strchr(letters, letter) + 1;
+    return real_or_engineering("", printf_real(v, letter, ndp(value, letters)), tail, v,
+                               is_float, letter);
   }
   const Cut f = cut_format(letters);
-  return engineering_or(literal(f.before), format(f.specification, v), literal(f.after), v,
-                        is_float, f.conversion);
+  return real_or_engineering(literal(f.before), format(f.specification, v), literal(f.after), v,
+                             is_float, f.conversion);
 }
 
 }  // namespace
@@ -247,20 +180,24 @@ int classify(const char* letters) {
   return kind;
 }
 
+char real_letter(std::string_view letters) {
+  const std::size_t at = letters.find_first_of("eEfFgG");
+  return at == std::string_view::npos ? '\0' : letters[at];
+}
+
+std::string printf_real(double v, char letter, int precision) {
+  return format(std::string("%.*") + letter, precision, v);
+}
+
 std::int16_t ndp(const void* value, const char* letters) {
-  const int kind = classify(letters);
-  const bool is_float = kind == kFloat;
-  const double v = read_real(value, is_float);
-  const char letter = *std::strpbrk(letters, "eEfFgG");
+  const bool is_float = classify(letters) == kFloat;
+  const double v = real_at(value, is_float);
+  const char letter = real_letter(letters);
   for (int i = 0; i <= 9; ++i) {
-    std::string spec = "%.";
-    spec += static_cast<char>('0' + i);
-    if (kind == kDouble) spec += 'l';
-    spec += letter;
-    const double back = read_back(format(spec, v));
-    const double difference =
-        is_float ? v - static_cast<double>(nearest_float(back)) : v - back;
-    if (std::fabs(difference) < kTolerance) return static_cast<std::int16_t>(i);
+    const double back = scan_double(printf_real(v, letter, i)).value_or(0.0);
+    // A 32-bit value is compared with its text read back at 32 bits.
+    const double miss = is_float ? v - static_cast<double>(nearest_float(back)) : v - back;
+    if (std::fabs(miss) < kTolerance) return static_cast<std::int16_t>(i);
   }
   return 10;
 }
@@ -285,7 +222,7 @@ std::optional<std::string> value_text(const void* value, const char* letters) {
     default: number = format_integer<std::uint32_t, unsigned long>(spec, value); break;
   }
   // Only the number's own text is grouped, and only from 16 bits up.
-  if (kind >= 4 && is_grouped(f.conversion)) group(number, number.size());
+  if (kind >= 4 && is_grouped(f.conversion)) number = grouped(number);
   return literal(f.before) + number + literal(f.after);
 }
 
@@ -299,4 +236,4 @@ std::string vpr_output(const char* label, const void* value, const char* letters
   return out;
 }
 
-}  // namespace printf_model
+}  // namespace model
