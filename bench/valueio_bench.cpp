@@ -51,6 +51,11 @@ const Sets& sets() {
   return s;
 }
 
+// The kind of letters that name one, as cf classifies them.
+valueio::detail::Kind kind_of(const char* letters) {
+  return *valueio::detail::kind_of_code(valueio::cf(letters));
+}
+
 // Runs call on the values in turn, one value per iteration.
 template <class T, class Call>
 void over(benchmark::State& state, const std::vector<T>& values, Call call) {
@@ -98,7 +103,7 @@ void add_real_set(const std::string& set, const std::vector<T>& values) {
     });
     add("ndp/" + tag, values, [l](T v) { benchmark::DoNotOptimize(valueio::ndp(&v, l)); });
     add("vpr text/" + tag, values, [l](T v) {
-      benchmark::DoNotOptimize(valueio::detail::value_text(valueio::cf(l), &v, l));
+      benchmark::DoNotOptimize(valueio::detail::value_text(kind_of(l), &v, l));
     });
     add("vpr/" + tag, values, [l](T v) { valueio::vpr("", &v, l); });
   }
@@ -112,7 +117,7 @@ void add_integer_set(const char* letters, const std::string& set, const std::vec
     std::fflush(stdout);
   });
   add("vpr text/" + tag, values, [letters](T v) {
-    benchmark::DoNotOptimize(valueio::detail::value_text(valueio::cf(letters), &v, letters));
+    benchmark::DoNotOptimize(valueio::detail::value_text(kind_of(letters), &v, letters));
   });
   add("vpr/" + tag, values, [letters](T v) { valueio::vpr("", &v, letters); });
 }
@@ -138,7 +143,7 @@ void add_prompts(const std::string& set, const std::vector<double>& values) {
   std::vector<std::string> prompts;
   for (const double v : values) {
     std::string text = "Shaft diameter [";
-    text += *valueio::detail::value_text(valueio::VAL_DOUBLE, &v, "lf");
+    text += *valueio::detail::value_text(valueio::detail::Kind::float64, &v, "lf");
     text += " in] ? ";
     prompts.push_back(text);
   }

@@ -26,9 +26,6 @@ int decimals_needed(double v, bool is_float, char letter);
 // trials only where the text misses by about the tolerance.
 int decimals_needed(const Shortest& s, char letter);
 
-// The same, one trial per precision: format, read back, compare.
-int decimals_needed_by_trials(double v, bool is_float, char letter);
-
 }  // namespace valueio::detail
 
 #endif  // VALUEIO_SRC_DECIMALS_H
