@@ -181,9 +181,55 @@ int decimals_without_digits(double v, char letter) {
 
 }  // namespace
 
+std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float) {
+  // Below 2^40 the rounding of the product lies within 2^-14 of a unit of
+  // the scaled value, and the read-back's within 2^-13; a float's read-back
+  // is rounded once more, by up to 2^-24 of the value.
+  constexpr double kLimit = 0x1p40;
+  constexpr double kUncertainty = 0x1p-11;
+  // a + 2^52 - 2^52 is a rounded to an integer, ties to even, for a < 2^52.
+  constexpr double kRounder = 0x1p52;
+  const double magnitude = std::fabs(v);
+  for (int precision = 0; precision <= kMaxDecimals; ++precision) {
+    const double scale = power_of_ten(precision);
+    const double scaled = magnitude * scale;
+    if (!(scaled < kLimit)) return std::nullopt;  // also an infinity or a NaN
+    const double nearest = (scaled + kRounder) - kRounder;
+    const double miss = std::fabs(scaled - nearest);  // exact
+    // Near a tie the product's rounding may have chosen the wrong integer.
+    if (miss > 0.5 - kUncertainty) return std::nullopt;
+    // A miss well beyond the tolerance fails without the division.
+    const double uncertainty = is_float ? kUncertainty + scaled * 0x1p-23 : kUncertainty;
+    if (miss > kTolerance * scale + uncertainty) continue;
+    // The text's decimal, nearest / scale, reads back as this correctly
+    // rounded division does.
+    const double back = nearest / scale;
+    if (within_tolerance(magnitude, is_float, back)) {
+      return FixedText{precision, static_cast<std::uint64_t>(nearest)};
+    }
+  }
+  return std::nullopt;
+}
+
+int decimals_needed(double v, bool is_float, char letter) {
+  // Values whose answer needs no digits: an infinity or a NaN, one below the
+  // tolerance, an integer in fixed notation.
+  if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
+  // Fixed notation of a value that stays small at each precision: every
+  // text worked out by arithmetic.
+  if (letter == 'f' || letter == 'F') {
+    if (const auto text = fixed_text_by_arithmetic(v, is_float)) return text->precision;
+  }
+  // The rest from the shortest decimal.
+  return decimals_needed(shortest(v, is_float), letter);
+}
+
 int decimals_needed(const Shortest& s, char letter) {
   if (const int settled = decimals_without_digits(s.value, letter); settled >= 0) return settled;
 
+  // Most values: the digits of S settle every precision at once. The others
+  // are judged precision by precision from the digits, with a real trial
+  // where those leave it open.
   const bool fixed = letter != 'e' && letter != 'E' && letter != 'g' && letter != 'G';
   const bool general = letter == 'g' || letter == 'G';
   Judge judge(s, fixed);
@@ -200,11 +246,6 @@ int decimals_needed(const Shortest& s, char letter) {
     if (judge.passes(precision)) return answer(precision);
   }
   return kMaxDecimals + 1;
-}
-
-int decimals_needed(double v, bool is_float, char letter) {
-  if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
-  return decimals_needed(shortest(v, is_float), letter);
 }
 
 }  // namespace valueio::detail

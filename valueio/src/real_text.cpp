@@ -132,6 +132,32 @@ std::size_t write_digits(char* out, bool negative, const Decimal& r, const TextS
   return static_cast<std::size_t>(p - out);
 }
 
+// Writes the fixed text whose digits are text.scaled, text.precision of them
+// after the point.
+std::size_t write_scaled(char* out, bool negative, const FixedText& text) {
+  char digits[24];
+  char* const digits_end = std::to_chars(digits, digits + sizeof digits, text.scaled).ptr;
+  auto count = static_cast<int>(digits_end - digits);
+  char* p = out;
+  if (negative) *p++ = '-';
+  // The integer part: the digits before the last `precision`, or "0".
+  const int integer_digits = count - text.precision;
+  if (integer_digits > 0) {
+    std::memcpy(p, digits, static_cast<std::size_t>(integer_digits));
+    p += integer_digits;
+  } else {
+    *p++ = '0';
+  }
+  if (text.precision > 0) {
+    *p++ = '.';
+    for (int i = integer_digits; i < 0; ++i) *p++ = '0';
+    const int from = std::max(integer_digits, 0);
+    std::memcpy(p, digits + from, static_cast<std::size_t>(count - from));
+    p += count - from;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::size_t format_real(char* out, double v, char letter, int precision) {
@@ -157,6 +183,14 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
     if (std::signbit(v)) *p++ = '-';
     p = std::to_chars(p, out + kRealTextCapacity, static_cast<std::int64_t>(magnitude)).ptr;
     return static_cast<std::size_t>(p - out);
+  }
+
+  // In fixed notation, a value that stays small at each precision has its
+  // text worked out by arithmetic: the digits of |v| times 10^precision.
+  if (letter == 'f' || letter == 'F') {
+    if (const auto text = fixed_text_by_arithmetic(v, is_float)) {
+      return write_scaled(out, std::signbit(v), *text);
+    }
   }
 
   // The shortest decimal tells the decimals needed, and mostly the text's
