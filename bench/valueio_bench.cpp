@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
-// What one call of ndp or vpr costs, on everyday and arbitrary values, next
-// to the calls it is measured against: one std::to_chars shortest call, one
-// snprintf "%.17g", one printf "%.17g" with its fflush, and the printf/strtod
-// model of the same rules. The run ends with the ratios that matter, each
-// taken within this one run.
+// What one call of ndp, vpr or vin costs, on everyday and arbitrary values,
+// next to the calls it is measured against: one std::to_chars shortest call,
+// one snprintf "%.17g", one printf "%.17g" with its fflush, a hand-written
+// prompt (its text written and flushed once, one fgets, one strtod), and the
+// printf/strtod model of the same rules. The run ends with the ratios that
+// matter, each taken within this one run.
 //
-// Standard output goes to /dev/null for the whole run, so that vpr and
+// Standard output goes to /dev/null for the whole run, so that vpr, vin and
 // printf write and flush as they do to any file; the reports go to standard
-// error (and, with --benchmark_out=FILE, to a file).
+// error (and, with --benchmark_out=FILE, to a file). Standard input is a
+// file of answers, one per value, read again from its start when used up.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <valueio/valueio.h>
@@ -44,6 +49,11 @@ struct Sets {
 const Sets& sets() {
   static const Sets s;
   return s;
+}
+
+// The kind of letters that name one, as cf classifies them.
+valueio::detail::Kind kind_of(const char* letters) {
+  return *valueio::detail::kind_of_code(valueio::cf(letters));
 }
 
 // Runs call on the values in turn, one value per iteration.
@@ -93,7 +103,7 @@ void add_real_set(const std::string& set, const std::vector<T>& values) {
     });
     add("ndp/" + tag, values, [l](T v) { benchmark::DoNotOptimize(valueio::ndp(&v, l)); });
     add("vpr text/" + tag, values, [l](T v) {
-      benchmark::DoNotOptimize(valueio::detail::value_text(valueio::cf(l), &v, l));
+      benchmark::DoNotOptimize(valueio::detail::value_text(kind_of(l), &v, l));
     });
     add("vpr/" + tag, values, [l](T v) { valueio::vpr("", &v, l); });
   }
@@ -107,9 +117,68 @@ void add_integer_set(const char* letters, const std::string& set, const std::vec
     std::fflush(stdout);
   });
   add("vpr text/" + tag, values, [letters](T v) {
-    benchmark::DoNotOptimize(valueio::detail::value_text(valueio::cf(letters), &v, letters));
+    benchmark::DoNotOptimize(valueio::detail::value_text(kind_of(letters), &v, letters));
   });
   add("vpr/" + tag, values, [letters](T v) { valueio::vpr("", &v, letters); });
+}
+
+// A file of answers on standard input: the shortest text of each value,
+// one per line. False when it cannot be made.
+bool answers_on_stdin(const std::vector<double>& values) {
+  std::FILE* answers = std::tmpfile();
+  if (answers == nullptr) return false;
+  for (const double v : values) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    std::fprintf(answers, "%.*s\n", static_cast<int>(end - text), text);
+  }
+  // The file stays open behind standard input's descriptor.
+  return std::fflush(answers) == 0 && dup2(fileno(answers), STDIN_FILENO) == STDIN_FILENO;
+}
+
+// vin with each value of the set as its default, reading the next answer;
+// standard input starts over after the last one.
+void add_prompts(const std::string& set, const std::vector<double>& values) {
+  // The hand-written prompt writes the text that vin writes for the default.
+  std::vector<std::string> prompts;
+  for (const double v : values) {
+    std::string text = "Shaft diameter [";
+    text += *valueio::detail::value_text(valueio::detail::Kind::float64, &v, "lf");
+    text += " in] ? ";
+    prompts.push_back(text);
+  }
+  benchmark::RegisterBenchmark(
+      ("hand-written prompt/" + set).c_str(),
+      [&values, prompts](benchmark::State& state) {
+        std::rewind(stdin);
+        std::size_t i = 0;
+        for (auto _ : state) {
+          const std::string& prompt = prompts[i];
+          std::fwrite(prompt.data(), 1, prompt.size(), stdout);
+          std::fflush(stdout);
+          char line[40];
+          double d = 1.0;
+          if (std::fgets(line, sizeof line, stdin) != nullptr) d = std::strtod(line, nullptr);
+          benchmark::DoNotOptimize(d);
+          if (++i == values.size()) {
+            i = 0;
+            std::rewind(stdin);
+          }
+        }
+      });
+  benchmark::RegisterBenchmark(("vin/lf/" + set).c_str(), [&values](benchmark::State& state) {
+    std::rewind(stdin);
+    std::size_t i = 0;
+    for (auto _ : state) {
+      double d;
+      valueio::vin("Shaft diameter", &d, "lf", values[i], "in");
+      benchmark::DoNotOptimize(d);
+      if (++i == values.size()) {
+        i = 0;
+        std::rewind(stdin);
+      }
+    }
+  });
 }
 
 // Keeps every benchmark's processor time per iteration (user and system:
@@ -160,6 +229,8 @@ int main(int argc, char** argv) {
   add_real_set("arbitrary 32-bit", s.arbitrary32);
   add_integer_set("d", "16-bit integers", s.integers16);
   add_integer_set("ld", "32-bit integers", s.integers32);
+  if (!answers_on_stdin(s.typical)) return 2;
+  add_prompts("typical", s.typical);
 
   Reporter reporter;
   reporter.SetOutputStream(&std::cerr);
@@ -174,6 +245,7 @@ int main(int argc, char** argv) {
   reporter.ratio(out, "vpr text/lf/typical", shortest, 3.0);
   reporter.ratio(out, "vpr text/le/typical", shortest, 7.0);
   reporter.ratio(out, "vpr/lf/typical", printf_flush, 1.0);
+  reporter.ratio(out, "vin/lf/typical", "hand-written prompt/typical", 1.2);
   reporter.ratio(out, "model ndp/lf/typical", shortest, 0);
   reporter.ratio(out, "ndp/le/typical", shortest, 0);
   reporter.ratio(out, "ndp/lg/typical", shortest, 0);

@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,14 @@ class Differences {
   long count_ = 0;
 };
 
+// The library's text of the value for the letters; nullopt, as vpr's error,
+// for letters that name no kind.
+std::optional<std::string> library_text(const void* value, const char* letters) {
+  const auto kind = valueio::detail::kind_of_code(valueio::cf(letters));
+  if (!kind) return std::nullopt;
+  return valueio::detail::value_text(*kind, value, letters);
+}
+
 template <class T>
 void check_real(Differences& differences, T value, const char* letters, bool with_ndp) {
   const std::string what = describe(static_cast<double>(value)) + " with " + quoted(letters);
@@ -88,7 +97,7 @@ void check_real(Differences& differences, T value, const char* letters, bool wit
     differences.compare(valueio::ndp(&value, letters), model::ndp(&value, letters),
                         "ndp of " + what);
   }
-  differences.compare(valueio::detail::value_text(valueio::cf(letters), &value, letters),
+  differences.compare(library_text(&value, letters),
                       model::value_text(&value, letters), "text of " + what);
 }
 
@@ -153,7 +162,7 @@ TEST(fast_core, matches_the_model_on_integers) {
   for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {
     for (const char* letters : kIntegerLetters) {
       const testing_io::Stored stored(testing_io::integer(valueio::cf(letters), v));
-      differences.compare(valueio::detail::value_text(valueio::cf(letters), stored.bytes, letters),
+      differences.compare(library_text(stored.bytes, letters),
                           model::value_text(stored.bytes, letters),
                           std::to_string(v) + " with " + quoted(letters));
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// ndp: the least number of decimals at which a real reads back within the
-// tolerance.
+// The decimals a real needs: the least precision at which its text reads
+// back within the tolerance, ndp's answer.
 //
 // Formatting a real at each precision in turn and reading every text back
 // costs ten formatter calls for a value like 1/3. Instead the value's
@@ -10,15 +10,15 @@
 //   "f") or to i + 1 significant digits (for "e"); "g" at precision i is "e"
 //   at max(i, 1) - 1 in value. Rounding S to that grid gives a number whose
 //   distance E from S differs from the text's distance from x by at most
-//   |x - S|, half a unit of the value's width: no grid midpoint lies between
-//   x and S, or S would not be the shortest.
+//   |x - S|, half a unit in the last place of the value's type: no grid
+//   midpoint lies between x and S, or S would not be the shortest.
 // - Reading the text back and subtracting adds at most about one more unit
-//   of the width. With delta the sum of these, E + delta below the
+//   in the last place. With delta the sum of these, E + delta below the
 //   tolerance passes and E - delta at or above it fails.
 // - Where S needs no rounding at all (the precision shows every digit of S),
 //   the text lies at least as near x as S does, so it reads back to x itself
 //   whenever the reals around x lie evenly spaced; x then passes.
-// - Where the reals of the width lie at least the tolerance apart, a text
+// - Where the reals of the type lie at least the tolerance apart, a text
 //   with fewer digits than S reads back to another real (S is the shortest
 //   that does not), and misses by at least that spacing.
 //
@@ -38,18 +38,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "letters.h"
-#include "real_text.h"
+#include "answers.h"
+#include "value_text.h"
 
-namespace valueio {
-namespace detail {
+namespace valueio::detail {
 namespace {
-
-constexpr std::uint64_t kPowersOfTen[] = {
-    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
-    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
-    1000000000000ull, 10000000000000ull, 100000000000000ull,
-    1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
 
 // Covers the rounding of E's own computation and of the sums below.
 constexpr double kSlack = 1e-20;
@@ -155,13 +148,13 @@ class Judge {
     }
     const std::uint64_t n = significand_;
     if (dropped > s_.count) return n;
-    if (dropped == s_.count) return std::min(n, kPowersOfTen[dropped] - n);
+    if (dropped == s_.count) return std::min(n, integer_power_of_ten(dropped) - n);
     while (tail_digits_ > dropped) {
       --tail_digits_;
       tail_ -= static_cast<std::uint64_t>(s_.digits[s_.count - 1 - tail_digits_] - '0') *
-               kPowersOfTen[tail_digits_];
+               integer_power_of_ten(tail_digits_);
     }
-    return std::min(tail_, kPowersOfTen[dropped] - tail_);
+    return std::min(tail_, integer_power_of_ten(dropped) - tail_);
   }
 
   const Shortest& s_;
@@ -169,7 +162,7 @@ class Judge {
   double magnitude_;
   double delta_;
   double unit_;
-  bool spread_;  // the reals of the width lie at least the tolerance apart
+  bool spread_;  // the reals of the type lie at least the tolerance apart
   std::uint64_t significand_ = 0;
   std::uint64_t tail_ = 0;  // the last tail_digits_ digits of S
   int tail_digits_;
@@ -188,9 +181,55 @@ int decimals_without_digits(double v, char letter) {
 
 }  // namespace
 
+std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float) {
+  // Below 2^40 the rounding of the product lies within 2^-14 of a unit of
+  // the scaled value, and the read-back's within 2^-13; a float's read-back
+  // is rounded once more, by up to 2^-24 of the value.
+  constexpr double kLimit = 0x1p40;
+  constexpr double kUncertainty = 0x1p-11;
+  // a + 2^52 - 2^52 is a rounded to an integer, ties to even, for a < 2^52.
+  constexpr double kRounder = 0x1p52;
+  const double magnitude = std::fabs(v);
+  for (int precision = 0; precision <= kMaxDecimals; ++precision) {
+    const double scale = power_of_ten(precision);
+    const double scaled = magnitude * scale;
+    if (!(scaled < kLimit)) return std::nullopt;  // also an infinity or a NaN
+    const double nearest = (scaled + kRounder) - kRounder;
+    const double miss = std::fabs(scaled - nearest);  // exact
+    // Near a tie the product's rounding may have chosen the wrong integer.
+    if (miss > 0.5 - kUncertainty) return std::nullopt;
+    // A miss well beyond the tolerance fails without the division.
+    const double uncertainty = is_float ? kUncertainty + scaled * 0x1p-23 : kUncertainty;
+    if (miss > kTolerance * scale + uncertainty) continue;
+    // The text's decimal, nearest / scale, reads back as this correctly
+    // rounded division does.
+    const double back = nearest / scale;
+    if (within_tolerance(magnitude, is_float, back)) {
+      return FixedText{precision, static_cast<std::uint64_t>(nearest)};
+    }
+  }
+  return std::nullopt;
+}
+
+int decimals_needed(double v, bool is_float, char letter) {
+  // Values whose answer needs no digits: an infinity or a NaN, one below the
+  // tolerance, an integer in fixed notation.
+  if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
+  // Fixed notation of a value that stays small at each precision: every
+  // text worked out by arithmetic.
+  if (letter == 'f' || letter == 'F') {
+    if (const auto text = fixed_text_by_arithmetic(v, is_float)) return text->precision;
+  }
+  // The rest from the shortest decimal.
+  return decimals_needed(shortest(v, is_float), letter);
+}
+
 int decimals_needed(const Shortest& s, char letter) {
   if (const int settled = decimals_without_digits(s.value, letter); settled >= 0) return settled;
 
+  // Most values: the digits of S settle every precision at once. The others
+  // are judged precision by precision from the digits, with a real trial
+  // where those leave it open.
   const bool fixed = letter != 'e' && letter != 'E' && letter != 'g' && letter != 'G';
   const bool general = letter == 'g' || letter == 'G';
   Judge judge(s, fixed);
@@ -209,25 +248,4 @@ int decimals_needed(const Shortest& s, char letter) {
   return kMaxDecimals + 1;
 }
 
-int decimals_needed(double v, bool is_float, char letter) {
-  if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
-  return decimals_needed(shortest(v, is_float), letter);
-}
-
-int decimals_needed_by_trials(double v, bool is_float, char letter) {
-  for (int precision = 0; precision <= kMaxDecimals; ++precision) {
-    if (trial_passes(v, is_float, letter, precision)) return precision;
-  }
-  return kMaxDecimals + 1;
-}
-
-}  // namespace detail
-
-std::int16_t ndp(const void* value, const char* letters) {
-  if (value == nullptr || letters == nullptr) return 0;
-  const bool is_float = cf(letters) == VAL_FLOAT;
-  return static_cast<std::int16_t>(detail::decimals_needed(
-      detail::read_real(is_float, value), is_float, detail::chosen_real_letter(letters)));
-}
-
-}  // namespace valueio
+}  // namespace valueio::detail

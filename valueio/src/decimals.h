@@ -4,6 +4,9 @@
 #ifndef VALUEIO_SRC_DECIMALS_H
 #define VALUEIO_SRC_DECIMALS_H
 
+#include <cstdint>
+#include <optional>
+
 #include "shortest.h"
 
 namespace valueio::detail {
@@ -26,8 +29,19 @@ int decimals_needed(double v, bool is_float, char letter);
 // trials only where the text misses by about the tolerance.
 int decimals_needed(const Shortest& s, char letter);
 
-// The same, one trial per precision: format, read back, compare.
-int decimals_needed_by_trials(double v, bool is_float, char letter);
+// The text of a real in fixed notation at the precision it needs: the
+// precision, and |v| times 10^precision rounded to an integer, which are the
+// text's digits.
+struct FixedText {
+  int precision;
+  std::uint64_t scaled;
+};
+
+// That text worked out by arithmetic, exactly as a trial of each precision
+// (format, read back, compare) finds it, where |v| times 10^precision stays
+// below 2^40 and no rounding lies near a tie; nullopt otherwise, and when no
+// precision up to kMaxDecimals passes. v must be finite.
+std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float);
 
 }  // namespace valueio::detail
 

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Digit grouping.
-#include "grouping.h"
-
-#include "characters.h"
-
+// Digit grouping: commas between the thousands of a number's integer part.
 #include <cstring>
 #include <string_view>
+
+#include "value_text.h"
 
 namespace valueio::detail {
 namespace {

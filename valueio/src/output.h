@@ -1,26 +1,59 @@
 // SPDX-License-Identifier: MIT
 // Writing to standard output. Every public routine flushes before it returns,
-// so what it printed is on the screen before the next line is read.
+// so what it printed is on the screen before the next line is read; a prompt
+// is built whole first, so that it goes out in one write.
 #ifndef VALUEIO_SRC_OUTPUT_H
 #define VALUEIO_SRC_OUTPUT_H
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "answers.h"
 
 namespace valueio::detail {
 
-// Writes text; false when the write fails. Does not flush.
-bool write_text(std::string_view text);
+// Text built up in pieces, then written and flushed at once. An ordinary
+// prompt fits in the object itself; a longer one moves to the heap.
+class OutputText {
+ public:
+  OutputText() = default;
+  OutputText(const OutputText&) = delete;
+  OutputText& operator=(const OutputText&) = delete;
+
+  void append(std::string_view text);
+
+  // Appends text, or nothing for a null pointer.
+  void append(const char* text) {
+    if (text != nullptr) append(std::string_view(text));
+  }
+
+  std::string_view text() const {
+    return spilled_ ? std::string_view(spill_) : std::string_view(local_, size_);
+  }
+
+  // Writes the text and flushes; false when that fails.
+  bool write_and_flush() const;
+
+ private:
+  char local_[256];
+  std::size_t size_ = 0;
+  bool spilled_ = false;
+  std::string spill_;
+};
 
 // Writes text and a newline, then flushes; false when that fails.
 bool write_line(std::string_view text);
-
-// Flushes standard output; false when that fails.
-bool flush_output();
 
 // Writes label and " = " (only when label is neither null nor empty), then
 // text and tail, and flushes. Returns the length of text and tail, or -1
 // when a write fails.
 int write_value(const char* label, std::string_view text, std::string_view tail);
+
+// The end of a prompt for a text: appends the default shown and "] ? " to
+// prompt, writes and flushes it, and reads one line from standard input into
+// answer. True when that gave an answer that is not empty.
+bool ask_for_text(OutputText& prompt, std::string_view shown, AnswerBuffer& answer);
 
 }  // namespace valueio::detail
 

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Reals to text and back. std::to_chars with a precision formats exactly as
-// printf does in the C locale, and std::from_chars reads exactly as strtod,
-// but neither depends on the locale and both are several times faster.
-#include "real_text.h"
+// Reals to text at a precision. std::to_chars with a precision formats
+// exactly as printf does in the C locale, but without the locale and several
+// times faster; where the real's shortest decimal already holds the text's
+// digits, they are written from it without a formatter at all.
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
-#include <optional>
 
-#include "characters.h"
+#include "decimals.h"
+#include "value_text.h"
 
 namespace valueio::detail {
 namespace {
@@ -26,81 +25,6 @@ std::chars_format notation_of(char letter) {
 
 bool is_upper_letter(char letter) {
   return letter == 'E' || letter == 'F' || letter == 'G';
-}
-
-// The span of a decimal real at the start of text and what from_chars needs
-// to know about it when the value falls outside the type's range.
-struct DecimalSpan {
-  const char* first;  // from the minus sign, or the first digit or point
-  const char* last;
-  bool negative;
-  bool below_one;  // the number's magnitude is less than 1
-};
-
-std::optional<DecimalSpan> find_decimal(std::string_view text) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p != end && is_space(*p)) ++p;
-
-  DecimalSpan span{p, p, false, false};
-  if (p != end && (*p == '+' || *p == '-')) {
-    span.negative = *p == '-';
-    ++p;
-    if (!span.negative) span.first = p;  // from_chars takes no plus sign
-  }
-
-  // Digits and an optional point; note where the first significant digit
-  // stands relative to the point, to tell an underflow from an overflow.
-  long digits_before_point = 0;
-  long first_significant = -1;  // index among all mantissa digits
-  long digit_count = 0;
-  bool seen_point = false;
-  for (; p != end; ++p) {
-    if (is_digit(*p)) {
-      if (first_significant < 0 && *p != '0') first_significant = digit_count;
-      ++digit_count;
-      if (!seen_point) ++digits_before_point;
-    } else if (*p == '.' && !seen_point) {
-      seen_point = true;
-    } else {
-      break;
-    }
-  }
-  if (digit_count == 0) return std::nullopt;
-  span.last = p;
-
-  long exponent = 0;
-  if (p != end && (*p == 'e' || *p == 'E')) {
-    const char* q = p + 1;
-    bool exponent_negative = false;
-    if (q != end && (*q == '+' || *q == '-')) exponent_negative = *q++ == '-';
-    if (q != end && is_digit(*q)) {
-      for (; q != end && is_digit(*q); ++q) {
-        if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
-      }
-      if (exponent_negative) exponent = -exponent;
-      span.last = q;
-    }
-  }
-  span.below_one = first_significant >= 0 &&
-                   digits_before_point - first_significant + exponent <= 0;
-  return span;
-}
-
-template <class T>
-std::optional<ScannedReal<T>> scan_real(std::string_view text) {
-  const auto span = find_decimal(text);
-  if (!span) return std::nullopt;
-  T value{};
-  const auto result = std::from_chars(span->first, span->last, value,
-                                      std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone where strtod would give zero or an
-    // infinity; the magnitude of the text tells which.
-    const T magnitude = span->below_one ? T(0) : std::numeric_limits<T>::infinity();
-    return ScannedReal<T>{span->negative ? -magnitude : magnitude, !span->below_one};
-  }
-  return ScannedReal<T>{value, false};
 }
 
 // Drops the zeros that end the decimals of text[first, last), and the point
@@ -163,6 +87,77 @@ char* write_scientific(char* p, const Decimal& r, int decimals, bool upper, bool
   return std::to_chars(p, p + 4, exponent).ptr;
 }
 
+// How the text at a precision looks: its notation and the significant
+// digits it shows. For "g", the precision (at least one); for "e", one more
+// than the precision; for "f", the integer digits and the decimals.
+struct TextShape {
+  int precision;
+  int shown;
+  bool general;
+  bool scientific;
+  bool upper;
+};
+
+TextShape shape_of(const Shortest& s, char letter, int precision) {
+  TextShape shape{};
+  shape.precision = std::clamp(precision, 0, kMaxRealPrecision);
+  shape.general = letter == 'g' || letter == 'G';
+  shape.scientific = letter == 'e' || letter == 'E';
+  shape.upper = is_upper_letter(letter);
+  shape.shown = shape.general ? std::max(shape.precision, 1)
+                : shape.scientific ? shape.precision + 1
+                                   : s.point + shape.precision;
+  return shape;
+}
+
+// Writes the text whose significant digits are r, with a minus sign when
+// negative is set.
+std::size_t write_digits(char* out, bool negative, const Decimal& r, const TextShape& shape) {
+  char* p = out;
+  if (negative) *p++ = '-';
+  if (shape.general) {
+    // Fixed notation when the exponent lies from -4 to one below the
+    // precision, then without trailing zeros.
+    const int exponent = r.point - 1;
+    if (exponent >= -4 && exponent < shape.shown) {
+      p = drop_trailing_zeros(p, write_fixed(p, r, shape.shown - 1 - exponent));
+    } else {
+      p = write_scientific(p, r, shape.shown - 1, shape.upper, true);
+    }
+  } else if (shape.scientific) {
+    p = write_scientific(p, r, shape.precision, shape.upper, false);
+  } else {
+    p = write_fixed(p, r, shape.precision);
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+// Writes the fixed text whose digits are text.scaled, text.precision of them
+// after the point.
+std::size_t write_scaled(char* out, bool negative, const FixedText& text) {
+  char digits[24];
+  char* const digits_end = std::to_chars(digits, digits + sizeof digits, text.scaled).ptr;
+  auto count = static_cast<int>(digits_end - digits);
+  char* p = out;
+  if (negative) *p++ = '-';
+  // The integer part: the digits before the last `precision`, or "0".
+  const int integer_digits = count - text.precision;
+  if (integer_digits > 0) {
+    std::memcpy(p, digits, static_cast<std::size_t>(integer_digits));
+    p += integer_digits;
+  } else {
+    *p++ = '0';
+  }
+  if (text.precision > 0) {
+    *p++ = '.';
+    for (int i = integer_digits; i < 0; ++i) *p++ = '0';
+    const int from = std::max(integer_digits, 0);
+    std::memcpy(p, digits + from, static_cast<std::size_t>(count - from));
+    p += count - from;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::size_t format_real(char* out, double v, char letter, int precision) {
@@ -178,75 +173,40 @@ std::size_t format_real(char* out, double v, char letter, int precision) {
   return length;
 }
 
-std::size_t format_shortest(char* out, const Shortest& s, char letter, int precision) {
-  if (!s.has_digits) return format_real(out, s.value, letter, precision);
-  precision = std::clamp(precision, 0, kMaxRealPrecision);
-  const bool upper = is_upper_letter(letter);
-  const bool general = letter == 'g' || letter == 'G';
-  const bool scientific = letter == 'e' || letter == 'E';
+std::size_t format_needed(char* out, double v, bool is_float, char letter) {
+  // In fixed notation an integer needs no decimals, and below 2^53 its text
+  // is its digits.
+  const double magnitude = std::fabs(v);
+  if ((letter == 'f' || letter == 'F') && magnitude < 0x1p53 &&
+      static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude) {
+    char* p = out;
+    if (std::signbit(v)) *p++ = '-';
+    p = std::to_chars(p, out + kRealTextCapacity, static_cast<std::int64_t>(magnitude)).ptr;
+    return static_cast<std::size_t>(p - out);
+  }
 
-  // Significant digits the text shows: for "g", the precision (at least
-  // one); for "e", one more than the precision; for "f", the integer digits
-  // and the decimals.
-  const int shown = general ? std::max(precision, 1)
-                    : scientific ? precision + 1
-                                 : s.point + precision;
-  Rounded rounded;
-  const Decimal* r = text_digits(s, shown, rounded);
-  if (r == nullptr) return format_real(out, s.value, letter, precision);
-
-  char* p = out;
-  if (s.negative) *p++ = '-';
-  if (general) {
-    // Fixed notation when the exponent lies from -4 to one below the
-    // precision, then without trailing zeros.
-    const int exponent = r->point - 1;
-    if (exponent >= -4 && exponent < shown) {
-      p = drop_trailing_zeros(p, write_fixed(p, *r, shown - 1 - exponent));
-    } else {
-      p = write_scientific(p, *r, shown - 1, upper, true);
+  // In fixed notation, a value that stays small at each precision has its
+  // text worked out by arithmetic: the digits of |v| times 10^precision.
+  if (letter == 'f' || letter == 'F') {
+    if (const auto text = fixed_text_by_arithmetic(v, is_float)) {
+      return write_scaled(out, std::signbit(v), *text);
     }
-  } else if (scientific) {
-    p = write_scientific(p, *r, precision, upper, false);
-  } else {
-    p = write_fixed(p, *r, precision);
   }
-  return static_cast<std::size_t>(p - out);
-}
 
-std::optional<ScannedReal<double>> scan_double(std::string_view text) {
-  return scan_real<double>(text);
-}
-
-std::optional<ScannedReal<float>> scan_float(std::string_view text) {
-  return scan_real<float>(text);
-}
-
-float nearest_float(double v) {
-  // Halfway between the largest float and the next power of two: from there
-  // on, rounding to nearest gives an infinity.
-  constexpr double kOverflowThreshold = 0x1.ffffffp127;
-  if (std::fabs(v) >= kOverflowThreshold) {
-    return std::signbit(v) ? -std::numeric_limits<float>::infinity()
-                           : std::numeric_limits<float>::infinity();
+  // The shortest decimal tells the decimals needed, and mostly the text's
+  // digits too: the shortest digits rounded off, or all of them shown.
+  const Shortest s = shortest(v, is_float);
+  const int precision = decimals_needed(s, letter);
+  if (s.has_digits) {
+    const TextShape shape = shape_of(s, letter, precision);
+    Rounded rounded;
+    if (const Decimal* r = text_digits(s, shape.shown, rounded)) {
+      return write_digits(out, s.negative, *r, shape);
+    }
   }
-  return static_cast<float>(v);
-}
-
-double read_real(bool is_float, const void* value) {
-  if (is_float) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    return f;
-  }
-  double d;
-  std::memcpy(&d, value, sizeof d);
-  return d;
-}
-
-double read_back(std::string_view text) {
-  const auto scanned = scan_double(text);
-  return scanned ? scanned->value : 0.0;
+  // The rest (infinities, not-a-number, zeros, and texts whose digits S
+  // cannot tell) from the formatter.
+  return format_real(out, v, letter, precision);
 }
 
 }  // namespace valueio::detail

@@ -21,13 +21,6 @@ constexpr std::uint64_t kPowersOfFive[] = {
     59604644775390625ull, 298023223876953125ull, 1490116119384765625ull,
     7450580596923828125ull};
 
-constexpr double kPowersOfTen[] = {
-    1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
-    1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
-    1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
-    1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
-    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
-
 // Reads the text of to_chars in scientific notation, "d[.ddd]e±xx", into s.
 void read_scientific(const char* first, const char* last, Shortest& s) {
   const char* p = first + (*first == '-');
@@ -65,7 +58,7 @@ Bits magnitude_bits(const Shortest& s) {
 // A power of two from the smallest normal magnitude up: all significand
 // bits clear and a biased exponent above 1.
 template <class T, class Bits>
-bool spaced_evenly_at_width(const Shortest& s) {
+bool spaced_evenly_in(const Shortest& s) {
   constexpr int kSignificandBits = std::numeric_limits<T>::digits - 1;
   const Bits bits = magnitude_bits<T, Bits>(s);
   const Bits significand = bits & ((Bits{1} << kSignificandBits) - 1);
@@ -73,20 +66,20 @@ bool spaced_evenly_at_width(const Shortest& s) {
 }
 
 template <class T, class Bits>
-bool exact_at_width(const Shortest& s) {
-  // An integer below the width's 2^digits is its own shortest decimal: the
+bool exact_in(const Shortest& s) {
+  // An integer below the type's 2^digits is its own shortest decimal: the
   // reals around it lie at most half a unit away.
   constexpr T kExactIntegers = static_cast<T>(std::uint64_t{1} << std::numeric_limits<T>::digits);
   const T magnitude = static_cast<T>(std::fabs(s.value));
   if (magnitude < kExactIntegers && std::trunc(magnitude) == magnitude) return true;
-  if (spaced_evenly_at_width<T, Bits>(s)) return false;  // only powers of two are tried
+  if (spaced_evenly_in<T, Bits>(s)) return false;  // only powers of two are tried
   int k = 0;
   std::frexp(s.value, &k);
   return power_of_two_is(s, k - 1);
 }
 
 template <class T, class Bits>
-double spacing_above_at_width(const Shortest& s) {
+double spacing_above_in(const Shortest& s) {
   const T magnitude = static_cast<T>(std::fabs(s.value));
   const Bits bits = magnitude_bits<T, Bits>(s);
   return static_cast<double>(std::bit_cast<T>(static_cast<Bits>(bits + 1)) - magnitude);
@@ -149,20 +142,18 @@ Rounded round_to(const Shortest& s, int keep) {
 }
 
 bool evenly_spaced(const Shortest& s) {
-  return s.is_float ? spaced_evenly_at_width<float, std::uint32_t>(s)
-                    : spaced_evenly_at_width<double, std::uint64_t>(s);
+  return s.is_float ? spaced_evenly_in<float, std::uint32_t>(s)
+                    : spaced_evenly_in<double, std::uint64_t>(s);
 }
 
 bool is_exact(const Shortest& s) {
-  return s.is_float ? exact_at_width<float, std::uint32_t>(s)
-                    : exact_at_width<double, std::uint64_t>(s);
+  return s.is_float ? exact_in<float, std::uint32_t>(s)
+                    : exact_in<double, std::uint64_t>(s);
 }
 
 double spacing_above(const Shortest& s) {
-  return s.is_float ? spacing_above_at_width<float, std::uint32_t>(s)
-                    : spacing_above_at_width<double, std::uint64_t>(s);
+  return s.is_float ? spacing_above_in<float, std::uint32_t>(s)
+                    : spacing_above_in<double, std::uint64_t>(s);
 }
-
-double power_of_ten(int k) { return kPowersOfTen[k + 26]; }
 
 }  // namespace valueio::detail

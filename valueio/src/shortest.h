@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A real's shortest decimal: the fewest significant digits that read back to
-// the very same real at its own width, taken once per value. The decimals a
+// the very same real in its own type (float or double), taken once per value. The decimals a
 // real needs and the text it prints with are both worked out from these
 // digits by integer arithmetic, where that is exact.
 #ifndef VALUEIO_SRC_SHORTEST_H
@@ -17,7 +17,7 @@ struct Decimal {
   char digits[24];
 };
 
-// A real at its width (a 32-bit value widened to 64 bits, with is_float set)
+// A real in its type (a float widened to a double, with is_float set)
 // and, when it is finite and not zero, its shortest decimal: 1 to 17
 // digits, the first and the last not zero, |value| rounded to them. Of
 // several shortest decimals it is the one nearest the value.
@@ -45,7 +45,7 @@ struct Rounded : Decimal {
 // beyond count (nothing is dropped).
 Rounded round_to(const Shortest& s, int keep);
 
-// Whether the reals of s's width next to s's value, below and above it, lie
+// Whether the reals of s's type next to s's value, below and above it, lie
 // equally far from it (only a power of two has a nearer one below).
 bool evenly_spaced(const Shortest& s);
 
@@ -58,11 +58,25 @@ bool is_exact(const Shortest& s);
 // shortest decimal is exact.
 inline bool nearer_reads_back(const Shortest& s) { return evenly_spaced(s) || is_exact(s); }
 
-// The distance from the value to the next real of its width away from zero.
+// The distance from the value to the next real of its type away from zero.
 double spacing_above(const Shortest& s);
 
-// 10^k as the double nearest to it, for -26 <= k <= 22.
-double power_of_ten(int k);
+// The library's one table of powers of ten: 10^k as the double nearest to
+// it, for -26 <= k <= 22. From 10^0 to 10^22 these are exact.
+inline constexpr double kPowersOfTen[] = {
+    1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
+    1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+    1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
+    1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+
+inline constexpr double power_of_ten(int k) { return kPowersOfTen[k + 26]; }
+
+// 10^k as an integer, for 0 <= k <= 19; exact, as the table is there.
+inline constexpr std::uint64_t integer_power_of_ten(int k) {
+  return static_cast<std::uint64_t>(power_of_ten(k));
+}
+static_assert(integer_power_of_ten(19) == 10000000000000000000ull);
 
 }  // namespace valueio::detail
 

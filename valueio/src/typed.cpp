@@ -6,7 +6,8 @@
 
 #include <cstring>
 
-#include "answer.h"
+#include "answers.h"
+#include "letters.h"
 #include "output.h"
 #include "value_text.h"
 
@@ -31,7 +32,7 @@ std::string_view text_or_empty(const char* text) {
 // The value's text for its kind's letters, then the tail as it stands.
 template <class T>
 int show_with(const char* label, const T& value, const char* letters, const char* tail) {
-  const auto text = detail::value_text(kind_of<T>, &value, letters);
+  const auto text = detail::value_text(static_cast<detail::Kind>(kind_of<T>), &value, letters);
   // A kind's own letters always make a format that fits its value.
   if (!text) return -1;
   return detail::write_value(label, *text, text_or_empty(tail));
@@ -97,10 +98,11 @@ template <> void ask(const char* label, char& dest, const char& def, const char*
 // answer.
 template <> void ask(const char* label, std::string& dest, const std::string& def,
                      const char*) {
-  if (label != nullptr) detail::write_text(label);
-  detail::write_text(" [");
+  detail::OutputText prompt;
+  prompt.append(label);
+  prompt.append(" [");
   detail::AnswerBuffer answer;
-  if (detail::ask_for_text(def, answer)) {
+  if (detail::ask_for_text(prompt, def, answer)) {
     dest = answer;
   } else {
     dest = def;

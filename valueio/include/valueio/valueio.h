@@ -34,9 +34,6 @@ inline constexpr std::int8_t VAL_ULONG = 7;   // unsigned 32-bit integer
 inline constexpr std::int8_t VAL_FLOAT = 8;   // 32-bit IEEE 754 real
 inline constexpr std::int8_t VAL_DOUBLE = 9;  // 64-bit IEEE 754 real (Real)
 
-// The letters that make conversion letters name a real kind.
-inline constexpr const char* kRealLetters = "eEfFgG";
-
 // Classifies conversion letters by which characters occur anywhere in them:
 // "c" is VAL_CHAR, then "s" is VAL_STRING; otherwise "d"/"i" give VAL_INT, "u"
 // VAL_UINT and a real letter VAL_FLOAT (the later test wins), "h" narrows and
