@@ -137,7 +137,7 @@ def try_mutant(copy, mutant):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--jobs", type=int, default=3,
+    parser.add_argument("--jobs", type=int, default=2,
                         help="scratch copies tried at once")
     parser.add_argument("--list", default=LIST)
     parser.add_argument("names", nargs="*")

@@ -55,6 +55,10 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "N", "d", 12345.0, "", "12,345\n", "N [12,345] ? ", integer(VAL_INT, 12)},
       {__LINE__, "N", "ld", 1e30, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},  // 10^30 mod 2^32
       {__LINE__, "N", "ld", 1e300 * 1e300, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},
+      // Beyond every 64-bit integer, a default still keeps its low bits.
+      {__LINE__, "N", "d", 0x1p63 + 0x1p11, "", "\n", "N [2,048] ? ", integer(VAL_INT, 2048)},
+      {__LINE__, "N", "lu", -0x1p64 - 0x1p12, "", "\n", "N [4,294,963,200] ? ",
+       integer(VAL_ULONG, 4294963200u)},
       {__LINE__, "X", "f", 0.1, "", "\n", "X [0.1] ? ", real32(0.1)},
       // Integer answers: decimal only, reduced modulo 2^N.
       {__LINE__, "N", "d", 0, "", "12abc\n", "N [0] ? ", integer(VAL_INT, 12)},
@@ -87,6 +91,9 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "Material", "s", 0, "in", "\n", "Material [steel] ? ", text("steel")},
       {__LINE__, "Material", "s", 0, "in", "  brass \n", "Material [steel] ? ", text("  brass ")},
       {__LINE__, "Material", "s", 0, "in", "brass\r\n", "Material [steel] ? ", text("brass")},
+      // Only a line feed ends a line: a carriage return without one is kept.
+      {__LINE__, "Material", "s", 0, "in", "brass\r", "Material [steel] ? ", text("brass\r")},
+      {__LINE__, "Material", "s", 0, "in", "a\rb\n", "Material [steel] ? ", text("a\rb")},
       {__LINE__, "Material", "s", 0, "in", "", "Material [steel] ? ", text("steel")},
       {__LINE__, "Material", "s", 0, "in",
        "0123456789012345678901234567890123456789xyz\n", "Material [steel] ? ",
