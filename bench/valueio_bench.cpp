@@ -241,9 +241,9 @@ int main(int argc, char** argv) {
   out << "\nRatios within this run (processor time per call):\n";
   const char* shortest = "to_chars shortest/typical";
   const char* printf_flush = "printf %.17g + fflush/typical";
-  reporter.ratio(out, "ndp/lf/typical", shortest, 2.0);
-  reporter.ratio(out, "vpr text/lf/typical", shortest, 3.0);
-  reporter.ratio(out, "vpr text/le/typical", shortest, 7.0);
+  reporter.ratio(out, "ndp/lf/typical", shortest, 1.5);
+  reporter.ratio(out, "vpr text/lf/typical", shortest, 2.5);
+  reporter.ratio(out, "vpr text/le/typical", shortest, 3.5);
   reporter.ratio(out, "vpr/lf/typical", printf_flush, 1.0);
   reporter.ratio(out, "vin/lf/typical", "hand-written prompt/typical", 1.2);
   reporter.ratio(out, "model ndp/lf/typical", shortest, 0);
