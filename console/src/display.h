@@ -17,6 +17,10 @@ void display_attribute(Attribute attribute);
 // Every cell blank in the colours of attribute, cursor top left.
 void display_clear(Attribute attribute);
 
+// Whether standard output is the display itself, a terminal or a console,
+// rather than a pipe or a file. Decided at the first call and kept.
+bool output_is_display();
+
 }  // namespace console::detail
 
 #endif  // CONSOLE_SRC_DISPLAY_H

@@ -58,4 +58,6 @@ void display_attribute(Attribute attribute) {
 
 void display_clear(Attribute attribute) { send(clear_sequence(attribute)); }
 
+bool output_is_display() { return display_fd() == STDOUT_FILENO; }
+
 }  // namespace console::detail

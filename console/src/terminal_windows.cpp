@@ -102,4 +102,6 @@ void display_clear(Attribute attribute) {
   SetConsoleCursorPosition(to.handle, home);
 }
 
+bool output_is_display() { return display().is_stdout; }
+
 }  // namespace console::detail

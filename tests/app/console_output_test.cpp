@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Console output is on its way to the screen when each call returns, before
-// the program reads an answer: nothing waits in standard output's buffer.
+// Console output to a terminal is on the screen when each call returns:
+// nothing waits in standard output's buffer.
 #include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,34 +13,60 @@
 #include <console/console.h>
 #include <gtest/gtest.h>
 
+#include "descriptors.h"
+
 namespace {
 
-// Runs write with standard output on a pipe, and returns what the pipe holds
-// right after it, before anything else flushes standard output.
-std::string left_in_pipe_after(const std::function<void()>& write) {
-  int fds[2];
-  if (pipe(fds) != 0) return "pipe failed";
-  std::fflush(stdout);
-  const int saved = dup(STDOUT_FILENO);
-  dup2(fds[1], STDOUT_FILENO);
-  write();
-  fcntl(fds[0], F_SETFL, O_NONBLOCK);
-  std::string got;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) got.append(buffer, n);
-  std::fflush(stdout);  // whatever was held back goes to the pipe, not the log
-  dup2(saved, STDOUT_FILENO);
-  close(saved);
-  close(fds[0]);
-  close(fds[1]);
-  return got;
-}
+using keyway_test::Descriptor;
 
-TEST(console_output, is_written_out_at_the_end_of_each_call) {
-  EXPECT_EQ(left_in_pipe_after([] { console::write_line("KEYWAY CALCULATIONS"); }),
+// Runs write with standard output on a pseudo-terminal in raw mode, and
+// returns what reached the terminal right after it, before anything else
+// flushes standard output. The console decides once, at its first call in
+// the process, whether standard output is a terminal: every call here sees
+// the same terminal.
+class OnTerminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    master_.reset(posix_openpt(O_RDWR | O_NOCTTY));
+    ASSERT_TRUE(master_.valid());
+    ASSERT_EQ(grantpt(master_.get()), 0);
+    ASSERT_EQ(unlockpt(master_.get()), 0);
+    slave_.reset(open(ptsname(master_.get()), O_RDWR | O_NOCTTY));
+    ASSERT_TRUE(slave_.valid());
+    termios raw{};
+    ASSERT_EQ(tcgetattr(slave_.get(), &raw), 0);
+    cfmakeraw(&raw);  // line ends as written, no echo
+    ASSERT_EQ(tcsetattr(slave_.get(), TCSANOW, &raw), 0);
+    fcntl(master_.get(), F_SETFL, O_NONBLOCK);
+    std::fflush(stdout);
+    saved_.reset(dup(STDOUT_FILENO));
+    dup2(slave_.get(), STDOUT_FILENO);
+  }
+
+  void TearDown() override {
+    std::fflush(stdout);  // whatever was held back goes to the terminal
+    if (saved_.valid()) dup2(saved_.get(), STDOUT_FILENO);
+  }
+
+  std::string shown_after(const std::function<void()>& write) {
+    write();
+    std::string got;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(master_.get(), buffer, sizeof buffer)) > 0) got.append(buffer, n);
+    return got;
+  }
+
+ private:
+  Descriptor master_;
+  Descriptor slave_;
+  Descriptor saved_;
+};
+
+TEST_F(OnTerminal, console_output_is_written_out_at_the_end_of_each_call) {
+  EXPECT_EQ(shown_after([] { console::write_line("KEYWAY CALCULATIONS"); }),
             "KEYWAY CALCULATIONS\n");
-  EXPECT_EQ(left_in_pipe_after([] {
+  EXPECT_EQ(shown_after([] {
               console::write_formatted("Key width (K)  = %.4lf in\n", 0.25);
             }),
             "Key width (K)  = 0.2500 in\n");

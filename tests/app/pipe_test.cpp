@@ -51,6 +51,27 @@ TEST(keyway_run, reports_every_set_of_answers_with_four_decimals) {
   }
 }
 
+// With standard error on standard output's pipe or file (2>&1), the line of
+// the square root comes where it comes on a screen: after the last prompt,
+// before the report.
+TEST(keyway_run, writes_its_error_line_in_its_place_on_a_shared_output) {
+  const std::string& last_prompt = keyway_runs().transcript.prompts.back();
+  for (const Stream out : {Stream::pipe, Stream::file}) {
+    for (const AnswerSet& set : keyway_runs().answer_sets) {
+      if (!set.domain_message) continue;
+      SCOPED_TRACE(set.where);
+      const std::string alone = run_keyway({.answers = set.answers}).out;
+      const Outcome run =
+          run_keyway({.out = out, .err = Stream::with_out, .answers = set.answers});
+      EXPECT_TRUE(exited_with_0(run.status));
+      const std::size_t after_prompts = alone.find(last_prompt) + last_prompt.size();
+      ASSERT_NE(after_prompts, std::string::npos + last_prompt.size());
+      EXPECT_EQ(run.out, alone.substr(0, after_prompts) + keyway_runs().domain_message +
+                             alone.substr(after_prompts));
+    }
+  }
+}
+
 // Everything the program writes on standard output when every answer is the
 // default. The screen operations add nothing to it; neither the command line
 // nor the environment changes it.

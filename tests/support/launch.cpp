@@ -101,6 +101,8 @@ bool plan_stream(posix_spawn_file_actions_t& actions, int target, Stream stream,
       return posix_spawn_file_actions_addopen(&actions, target, "/dev/full", O_WRONLY, 0) == 0;
     case Stream::terminal:
       return posix_spawn_file_actions_adddup2(&actions, kTerminalFd, target) == 0;
+    case Stream::with_out:
+      return posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, target) == 0;
     case Stream::file:
       ours = file_holding(is_input ? answers : "");
       return ours.valid() && posix_spawn_file_actions_adddup2(&actions, ours.get(), target) == 0;

@@ -35,6 +35,7 @@ enum class Stream {
   pipe,      // the test writes the answers, or reads what is written
   file,      // a regular file holding the answers, or receiving the output
   terminal,  // the pseudo-terminal; answers are typed on it
+  with_out,  // standard error only: wherever standard output goes (2>&1)
 };
 
 struct Window {
