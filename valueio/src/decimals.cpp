@@ -77,11 +77,6 @@ bool rounded_passes(const Shortest& s, const Decimal& r) {
   return within_tolerance(s.value, s.is_float, read_back({text, n}));
 }
 
-bool is_integral(double v) {
-  const double magnitude = std::fabs(v);
-  return magnitude >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude;
-}
-
 // Judges each precision of one value from its shortest decimal.
 class Judge {
  public:
@@ -175,11 +170,16 @@ int decimals_without_digits(double v, char letter) {
   // significant digit or more).
   if (std::fabs(v) < kTolerance) return 0;
   // In fixed notation an integer's text is its exact value.
-  if ((letter == 'f' || letter == 'F') && is_integral(v)) return 0;
+  if (is_fixed_letter(letter) && is_integral(v)) return 0;
   return -1;
 }
 
 }  // namespace
+
+bool is_integral(double v) {
+  const double magnitude = std::fabs(v);
+  return magnitude >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude;
+}
 
 std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float) {
   // Below 2^40 the rounding of the product lies within 2^-14 of a unit of
@@ -217,7 +217,7 @@ int decimals_needed(double v, bool is_float, char letter) {
   if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
   // Fixed notation of a value that stays small at each precision: every
   // text worked out by arithmetic.
-  if (letter == 'f' || letter == 'F') {
+  if (is_fixed_letter(letter)) {
     if (const auto text = fixed_text_by_arithmetic(v, is_float)) return text->precision;
   }
   // The rest from the shortest decimal.
@@ -230,8 +230,8 @@ int decimals_needed(const Shortest& s, char letter) {
   // Most values: the digits of S settle every precision at once. The others
   // are judged precision by precision from the digits, with a real trial
   // where those leave it open.
-  const bool fixed = letter != 'e' && letter != 'E' && letter != 'g' && letter != 'G';
-  const bool general = letter == 'g' || letter == 'G';
+  const bool general = is_general_letter(letter);
+  const bool fixed = !general && !is_scientific_letter(letter);
   Judge judge(s, fixed);
   // "g" at precision i is "e" at max(i, 1) - 1.
   const auto answer = [general](int precision) {

@@ -29,6 +29,10 @@ int decimals_needed(double v, bool is_float, char letter);
 // trials only where the text misses by about the tolerance.
 int decimals_needed(const Shortest& s, char letter);
 
+// Whether a finite v is an integer: in fixed notation its text is then its
+// exact value, with no decimals. Every double from 2^52 up is one.
+bool is_integral(double v);
+
 // The text of a real in fixed notation at the precision it needs: the
 // precision, and |v| times 10^precision rounded to an integer, which are the
 // text's digits.

@@ -55,6 +55,12 @@ inline bool is_real_letter(char c) {
   }
 }
 
+// The notation that a real letter chooses, in either case: "f" fixed, "e"
+// scientific (engineering text, in vpr), "g" general.
+inline bool is_fixed_letter(char c) { return c == 'f' || c == 'F'; }
+inline bool is_scientific_letter(char c) { return c == 'e' || c == 'E'; }
+inline bool is_general_letter(char c) { return c == 'g' || c == 'G'; }
+
 // What one pass over conversion letters finds: which of the characters that
 // the rules look at occur, where the first real letter stands, and where the
 // letters end.

@@ -101,8 +101,8 @@ struct TextShape {
 TextShape shape_of(const Shortest& s, char letter, int precision) {
   TextShape shape{};
   shape.precision = std::clamp(precision, 0, kMaxRealPrecision);
-  shape.general = letter == 'g' || letter == 'G';
-  shape.scientific = letter == 'e' || letter == 'E';
+  shape.general = is_general_letter(letter);
+  shape.scientific = is_scientific_letter(letter);
   shape.upper = is_upper_letter(letter);
   shape.shown = shape.general ? std::max(shape.precision, 1)
                 : shape.scientific ? shape.precision + 1
@@ -177,8 +177,7 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   // In fixed notation an integer needs no decimals, and below 2^53 its text
   // is its digits.
   const double magnitude = std::fabs(v);
-  if ((letter == 'f' || letter == 'F') && magnitude < 0x1p53 &&
-      static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude) {
+  if (is_fixed_letter(letter) && magnitude < 0x1p53 && is_integral(v)) {
     char* p = out;
     if (std::signbit(v)) *p++ = '-';
     p = std::to_chars(p, out + kRealTextCapacity, static_cast<std::int64_t>(magnitude)).ptr;
@@ -187,7 +186,7 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
 
   // In fixed notation, a value that stays small at each precision has its
   // text worked out by arithmetic: the digits of |v| times 10^precision.
-  if (letter == 'f' || letter == 'F') {
+  if (is_fixed_letter(letter)) {
     if (const auto text = fixed_text_by_arithmetic(v, is_float)) {
       return write_scaled(out, std::signbit(v), *text);
     }

@@ -56,6 +56,15 @@ void store_default(Kind kind, void* dest, Real def) {
   }
 }
 
+// Stores a scanned real; false when there is none, or it lay beyond the
+// type's range.
+template <class T>
+bool store_real(void* dest, const std::optional<ScannedReal<T>>& scanned) {
+  if (!scanned || scanned->overflow) return false;
+  store(dest, scanned->value);
+  return true;
+}
+
 // Stores what the answer holds for the kind; false when it yields no value.
 bool store_answer(Kind kind, void* dest, const char* answer) {
   switch (kind) {
@@ -63,18 +72,8 @@ bool store_answer(Kind kind, void* dest, const char* answer) {
       if (*answer == '\0') return false;
       store(dest, *answer);
       return true;
-    case Kind::float32: {
-      const auto scanned = scan_float(answer);
-      if (!scanned || scanned->overflow) return false;
-      store(dest, scanned->value);
-      return true;
-    }
-    case Kind::float64: {
-      const auto scanned = scan_double(answer);
-      if (!scanned || scanned->overflow) return false;
-      store(dest, scanned->value);
-      return true;
-    }
+    case Kind::float32: return store_real(dest, scan_float(answer));
+    case Kind::float64: return store_real(dest, scan_double(answer));
     default: {
       const auto scanned = scan_integer(answer);
       if (!scanned) return false;

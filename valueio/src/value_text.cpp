@@ -102,7 +102,7 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
     const char letter = *scan.first_real;
     const std::string_view tail(scan.first_real + 1,
                                 static_cast<std::size_t>(scan.end - scan.first_real - 1));
-    const bool scientific = letter == 'e' || letter == 'E';
+    const bool scientific = is_scientific_letter(letter);
     // The text of a finite value with "e", or any text with an "e" in its
     // tail, gives way to engineering text, whatever its decimals.
     if (std::isfinite(v) && (scientific || has_exponent_letter(tail))) {
@@ -111,7 +111,7 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
     char number[kRealTextCapacity];
     const std::size_t length = format_needed(number, v, is_float, letter);
     // Only "g" shows an exponent of its own choosing.
-    if ((letter == 'g' || letter == 'G') && std::isfinite(v) &&
+    if (is_general_letter(letter) && std::isfinite(v) &&
         has_exponent_letter({number, length})) {
       return grouped_engineering_text(v, is_float, tail);
     }
