@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "decimal_to_real.h"
 #include "letters.h"
 
 namespace valueio::detail {
@@ -75,8 +76,7 @@ std::optional<ScannedReal<T>> scan_real(std::string_view text) {
   const auto span = find_decimal(text);
   if (!span) return std::nullopt;
   T value{};
-  const auto result = std::from_chars(span->first, span->last, value,
-                                      std::chars_format::general);
+  const auto result = decimal_to_real(span->first, span->last, value);
   if (result.ec == std::errc::result_out_of_range) {
     // from_chars leaves the value alone where strtod would give zero or an
     // infinity; the magnitude of the text tells which.
