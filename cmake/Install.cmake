@@ -29,10 +29,15 @@ if(KEYWAY_INSTALL)
     install(TARGETS keyway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
             COMPONENT ${KEYWAY_COMPONENT})
     # A program linked with the shared valueio finds it beside its own
-    # prefix, wherever that is moved, unless it lies where the loader looks.
+    # prefix, wherever that is moved, unless it lies where the loader looks:
+    # the system's library directories, which are the linker's own (among
+    # them the multiarch directory, /usr/lib/x86_64-linux-gnu, which the
+    # platform's list lacks). There a RUNPATH would only send the loader
+    # through /usr/bin/../lib for the C and C++ run-times as well.
     get_target_property(valueio_type valueio TYPE)
-    list(FIND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
-         "${CMAKE_INSTALL_FULL_LIBDIR}" libdir_is_the_systems)
+    set(system_library_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
+        ${CMAKE_C_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+    list(FIND system_library_dirs "${CMAKE_INSTALL_FULL_LIBDIR}" libdir_is_the_systems)
     if(valueio_type STREQUAL "SHARED_LIBRARY" AND libdir_is_the_systems EQUAL -1
        AND NOT APPLE AND NOT WIN32)
       file(RELATIVE_PATH bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"

@@ -111,6 +111,15 @@ for p in "${packages[@]}"; do
 done
 
 for p in "${packages[@]}"; do dpkg-deb -x "$(deb "$p")" "$tmp/root"; done
+# Every library that the packaged programs and libraries load lies in the
+# system's directories, where the loader looks by itself: a RUNPATH or RPATH
+# would only send it elsewhere first.
+while IFS= read -r -d '' file; do
+  [[ $(od -An -N4 -tx1 "$file" | tr -d ' ') == 7f454c46 ]] || continue
+  if search=$(readelf -dW "$file" | grep -E '\((RUNPATH|RPATH)\)'); then
+    fail "${file#"$tmp/root"} has a search path for libraries: $search"
+  fi
+done < <(find "$tmp/root" -type f -print0)
 program=$tmp/root/usr/bin/keyway
 library=$tmp/root/${lib#./}/libvalueio.so.$version
 file -b "$program" | grep -q ', stripped' || fail "the program in the package is not stripped"
