@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
-# and once more under AddressSanitizer and UndefinedBehaviorSanitizer (the
-# presets gcc, clang and sanitize); then the checks of how others configure,
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer, with
+# libstdc++'s assertions and with libc++ (the presets gcc, clang, sanitize,
+# assertions and libcxx); then the checks of how others configure,
 # install and package the project, the Windows build, a bounded fuzz run and
 # valgrind. JOBS= caps the parallel compiles and tests.
 set -euo pipefail
@@ -11,11 +12,11 @@ source scripts/lib/presets.sh
 
 # g++ at -O3 (the run command's Release build) sees the most; its warnings
 # differ from those at -O2.
-for preset in gcc clang sanitize; do
+for preset in gcc clang sanitize assertions libcxx; do
   echo "=== $preset ==="
   preset_tree "$preset"
   preset_test "$preset"
 done
-for check in configure install examples deb windows fuzz valgrind; do
+for check in configure install examples deb reproducible windows fuzz valgrind; do
   bash "scripts/test-$check.sh"
 done
