@@ -17,6 +17,6 @@ for preset in gcc clang sanitize assertions libcxx; do
   preset_tree "$preset"
   preset_test "$preset"
 done
-for check in configure install examples deb reproducible abi windows fuzz valgrind; do
+for check in analyzers configure install examples deb reproducible abi windows fuzz valgrind; do
   bash "scripts/test-$check.sh"
 done
