@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: MIT
+// Fuzzes the two front ends over the four routines: the typed show and ask
+// of <valueio/typed.h>, for every type they take, and the C functions of
+// <valueio/valueio_c.h>. Every call must agree with the tests' reference
+// model (tests/model): show writes the label, the model's text of the value
+// for its type's bare letters and the tail exactly as given; ask prompts
+// with the model's text of the default and the unit, takes exactly one
+// line and stores what the model's scan makes of it, or the default. The C
+// functions write and return what the model does, store what the model's
+// scan reads, and match the C++ routines byte for byte where the model
+// leaves a choice to the library (formats with "%", defaults beyond a
+// type's range).
+//
+// Input: a byte choosing the kind (its value modulo 10, as VAL_ codes go);
+// a byte of flags (1: a null label, 2: a null tail and unit); eight value
+// bytes (each type reads the first 1, 2, 4 or 8, and the C vin's default is
+// all eight as a double); then the conversion letters of the C calls, the
+// label, the tail, the unit, the text of a std::string value and a decimal
+// (which, when one begins it, is the value of the two real types and the C
+// vin's default), separated by NUL bytes; everything after is standard
+// input, for ask and for vin.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <valueio/typed.h>
+#include <valueio/valueio.h>
+#include <valueio/valueio_c.h>
+
+#include "answer_line.h"
+#include "check.h"
+#include "decimal_scan.h"
+#include "guarded.h"
+#include "input_reader.h"
+#include "printf_model.h"
+#include "stdio_capture.h"
+#include "values.h"
+
+namespace {
+
+using fuzz::check;
+
+struct Input {
+  int kind = 0;
+  bool null_label = false;
+  bool null_tail = false;
+  alignas(8) unsigned char value[8] = {};
+  std::optional<double> decimal;  // the reals' values, when the field has one
+  std::optional<float> decimal_float;
+  std::string letters;
+  std::string label;
+  std::string tail;
+  std::string unit;
+  std::string text;
+  std::string input;  // standard input
+
+  const char* label_arg() const { return null_label ? nullptr : label.c_str(); }
+  const char* tail_arg() const { return null_tail ? nullptr : tail.c_str(); }
+  const char* unit_arg() const { return null_tail ? nullptr : unit.c_str(); }
+  std::string label_seen() const { return null_label ? "" : label; }
+  std::string tail_seen() const { return null_tail ? "" : tail; }
+  std::string unit_seen() const { return null_tail ? "" : unit; }
+
+  double vin_default() const {
+    if (decimal) return *decimal;
+    double d;
+    std::memcpy(&d, value, sizeof d);
+    return d;
+  }
+};
+
+// The value of in as type T.
+template <class T>
+T value_of(const Input& in) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return in.text;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (std::is_same_v<T, float>) {
+      if (in.decimal_float) return *in.decimal_float;
+    } else {
+      if (in.decimal) return *in.decimal;
+    }
+  }
+  if constexpr (!std::is_same_v<T, std::string>) {
+    T v;
+    std::memcpy(&v, in.value, sizeof v);
+    return v;
+  }
+}
+
+// The bare letters of T's kind in the notation given.
+template <class T>
+const char* letters_of(valueio::Notation notation = valueio::Notation::fixed) {
+  constexpr const char* kBare[] = {"c", "s", "hd", "hu", "d", "u", "ld", "lu"};
+  if constexpr (std::is_floating_point_v<T>) {
+    const bool is_float = std::is_same_v<T, float>;
+    switch (notation) {
+      case valueio::Notation::engineering: return is_float ? "e" : "le";
+      case valueio::Notation::general: return is_float ? "g" : "lg";
+      default: return is_float ? "f" : "lf";
+    }
+  } else {
+    return kBare[valueio::kind_of<T>];
+  }
+}
+
+// The model's text of v as its type's bare letters write it.
+template <class T>
+std::string model_text(const T& v, valueio::Notation notation = valueio::Notation::fixed) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return v;
+  } else {
+    const auto text = model::value_text(&v, letters_of<T>(notation));
+    check(text.has_value(), "the model has a text for every bare letters");
+    return *text;
+  }
+}
+
+template <class T>
+void check_show(const Input& in) {
+  const T v = value_of<T>(in);
+  const std::string prefix = in.label_seen().empty() ? "" : in.label_seen() + " = ";
+  const auto expect = [&](const std::string& out, int result, const std::string& text) {
+    check(out == prefix + text + in.tail_seen(),
+          "show writes the label, the model's text of the value and the tail as given");
+    check(result == static_cast<int>(text.size() + in.tail_seen().size()),
+          "show returns the length of the value's text and the tail");
+  };
+  int result = 0;
+  std::string out = testing_io::capture_output(
+      [&] { result = valueio::show(in.label_arg(), v, in.tail_arg()); });
+  expect(out, result, model_text(v));
+  if constexpr (std::is_floating_point_v<T>) {
+    for (const auto notation : {valueio::Notation::fixed, valueio::Notation::engineering,
+                                valueio::Notation::general}) {
+      fuzz::describe("notation", std::string(1, static_cast<char>(notation)));
+      out = testing_io::capture_output(
+          [&] { result = valueio::show(in.label_arg(), v, notation, in.tail_arg()); });
+      expect(out, result, model_text(v, notation));
+    }
+  }
+}
+
+// What the model's scan stores for an answer into a value of T; nullopt
+// when the answer yields none.
+template <class T>
+std::optional<T> scanned(const std::string& answer) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (answer.empty()) return std::nullopt;
+    return answer;
+  } else if constexpr (std::is_same_v<T, char>) {
+    if (answer.empty()) return std::nullopt;
+    return answer[0];
+  } else if constexpr (std::is_same_v<T, float>) {
+    const auto v = model::scan_float(answer);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return *v;
+  } else if constexpr (std::is_same_v<T, double>) {
+    const auto v = model::scan_double(answer);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return *v;
+  } else {
+    const auto v = model::scan_integer(answer);
+    if (!v) return std::nullopt;
+    // The low bits at the type's width, as unsigned arithmetic keeps them.
+    return static_cast<T>(static_cast<std::make_unsigned_t<T>>(*v));
+  }
+}
+
+template <class T>
+bool same_value(const T& a, const T& b) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  } else {
+    return a == b;
+  }
+}
+
+template <class T>
+void check_ask(const Input& in) {
+  const T def = value_of<T>(in);
+  T dest{};
+  testing_io::ReplacedInput replaced;
+  replaced.give(in.input);
+  const std::string out = testing_io::capture_output(
+      [&] { valueio::ask(in.label_arg(), dest, def, in.unit_arg()); });
+  std::string_view unread = in.input;
+  const std::optional<std::string> answer = model::take_answer(unread);
+  fuzz::describe("answer", answer.value_or("(none)"));
+  fuzz::describe("written", out);
+  check(replaced.unread() == unread, "ask takes its whole line and no more");
+
+  std::string shown = model_text(def);
+  if (!std::is_same_v<T, std::string> && !in.unit_seen().empty()) shown += " " + in.unit_seen();
+  check(out == in.label_seen() + " [" + shown + "] ? ",
+        "ask prompts with the label, the model's text of the default and the unit");
+  const std::optional<T> read = answer ? scanned<T>(*answer) : std::nullopt;
+  check(same_value(dest, read.value_or(def)),
+        read ? "ask stores what the model's scan reads" : "ask stores the default");
+}
+
+template <class T>
+void check_typed(const Input& in) {
+  fuzz::describe("front end", "typed");
+  check_show<T>(in);
+  check_ask<T>(in);
+}
+
+void check_typed_of_kind(const Input& in) {
+  switch (in.kind) {
+    case valueio::VAL_CHAR: return check_typed<char>(in);
+    case valueio::VAL_STRING: return check_typed<std::string>(in);
+    case valueio::VAL_BYTE: return check_typed<std::int8_t>(in);
+    case valueio::VAL_UBYTE: return check_typed<std::uint8_t>(in);
+    case valueio::VAL_INT: return check_typed<std::int16_t>(in);
+    case valueio::VAL_UINT: return check_typed<std::uint16_t>(in);
+    case valueio::VAL_LONG: return check_typed<std::int32_t>(in);
+    case valueio::VAL_ULONG: return check_typed<std::uint32_t>(in);
+    case valueio::VAL_FLOAT: return check_typed<float>(in);
+    default: return check_typed<double>(in);
+  }
+}
+
+// The value bytes for the C calls, as the kind of the letters reads them.
+struct CValue {
+  alignas(8) unsigned char bytes[48] = {};
+  explicit CValue(const Input& in, int kind) {
+    if (kind == valueio::VAL_STRING) {
+      std::memcpy(bytes, in.text.c_str(), std::min(in.text.size() + 1, sizeof bytes - 1));
+    } else if (kind == valueio::VAL_FLOAT && in.decimal_float) {
+      std::memcpy(bytes, &*in.decimal_float, sizeof(float));
+    } else if (kind == valueio::VAL_DOUBLE && in.decimal) {
+      std::memcpy(bytes, &*in.decimal, sizeof(double));
+    } else {
+      std::memcpy(bytes, in.value, sizeof in.value);
+    }
+  }
+};
+
+void check_c_print(const Input& in) {
+  const char* letters = in.letters.c_str();
+  const int kind = model::classify(letters);
+  std::int8_t c_kind = 0;
+  std::string out = testing_io::capture_output([&] { c_kind = valueio_cf(letters); });
+  check(c_kind == kind, "valueio_cf gives the model's kind");
+  check(out == (kind < 0 ? "cf ERROR\n" : ""), "valueio_cf writes \"cf ERROR\" for no kind only");
+
+  const CValue value(in, kind);
+  const char real = model::real_letter(in.letters);
+  if (real != '\0' && (kind == valueio::VAL_FLOAT || kind == valueio::VAL_DOUBLE)) {
+    double v;
+    if (kind == valueio::VAL_FLOAT) {
+      float f;
+      std::memcpy(&f, value.bytes, sizeof f);
+      v = f;
+    } else {
+      std::memcpy(&v, value.bytes, sizeof v);
+    }
+    std::int16_t n = 0;
+    out = testing_io::capture_output([&] { n = valueio_ndp(value.bytes, letters); });
+    check(out.empty(), "valueio_ndp writes nothing for letters that name a kind");
+    if (!std::isnan(v)) check(n == model::ndp(value.bytes, letters), "valueio_ndp is the model's");
+  }
+
+  int c_result = 0, cpp_result = 0;
+  out = testing_io::capture_output(
+      [&] { c_result = valueio_vpr(in.label_arg(), value.bytes, letters); });
+  const std::string cpp_out = testing_io::capture_output(
+      [&] { cpp_result = valueio::vpr(in.label_arg(), value.bytes, letters); });
+  check(out == cpp_out && c_result == cpp_result,
+        "valueio_vpr writes and returns what valueio::vpr does");
+  // The model's text: of a real for any letters without "%", of the other
+  // kinds for their bare letters (other characters around those make a
+  // printf format of the library's own, which the C++ routine's bytes
+  // above already pin down).
+  if (kind < 0 || in.letters.find('%') != std::string::npos) return;
+  const bool is_real = kind == valueio::VAL_FLOAT || kind == valueio::VAL_DOUBLE;
+  constexpr const char* kBare[] = {"c", "s", "hd", "hu", "d", "u", "ld", "lu"};
+  if (!is_real && in.letters != kBare[kind] && !(kind == valueio::VAL_INT && in.letters == "i")) {
+    return;
+  }
+  const std::string want = model::vpr_output(in.label_seen().c_str(), value.bytes, letters);
+  fuzz::describe("vpr wrote", out);
+  fuzz::describe("model writes", want);
+  check(out == want, "valueio_vpr writes the model's text");
+}
+
+void check_c_prompt(const Input& in) {
+  const char* letters = in.letters.c_str();
+  const int kind = model::classify(letters);
+  using Dest = testing_io::Guarded<40>;
+  const auto run = [&](auto&& call, Dest& dest, std::string& rest) {
+    testing_io::ReplacedInput replaced;
+    replaced.give(in.input);
+    const std::string out = testing_io::capture_output([&] { call(dest.dest); });
+    rest = replaced.unread();
+    return out;
+  };
+  Dest c_dest, cpp_dest;
+  std::string c_rest, cpp_rest;
+  const std::string out = run(
+      [&](void* d) { valueio_vin(in.label_arg(), d, letters, in.vin_default(), in.unit_arg()); },
+      c_dest, c_rest);
+  const std::string cpp_out = run(
+      [&](void* d) { valueio::vin(in.label_arg(), d, letters, in.vin_default(), in.unit_arg()); },
+      cpp_dest, cpp_rest);
+  fuzz::describe("written", out);
+  check(out == cpp_out, "valueio_vin prompts as valueio::vin does");
+  check(c_rest == cpp_rest, "valueio_vin reads what valueio::vin reads");
+  check(std::memcmp(&c_dest, &cpp_dest, sizeof c_dest) == 0,
+        "valueio_vin stores what valueio::vin stores");
+
+  std::string_view unread = in.input;
+  if (kind < 0) {
+    check(out == in.label_seen() + " [cf ERROR\nVIN ERROR\n" && c_rest == unread,
+          "letters that name no kind print the errors and read nothing");
+    check(c_dest.untouched_from(0),
+          "letters that name no kind leave the destination alone");
+    return;
+  }
+  const std::optional<std::string> answer = model::take_answer(unread);
+  check(c_rest == unread, "valueio_vin takes its whole line and no more");
+  check(c_dest.untouched_from(kind == valueio::VAL_STRING ? 40 : testing_io::width_of(kind)),
+        "valueio_vin stores exactly the destination's width");
+  if (!answer || kind == valueio::VAL_STRING) return;
+  // A readable answer is stored as the model's scan reads it.
+  const auto stored = [&](auto read) {
+    if (!read) return;
+    check(std::memcmp(c_dest.dest, &*read, sizeof *read) == 0,
+          "valueio_vin stores what the model's scan reads");
+  };
+  switch (kind) {
+    case valueio::VAL_CHAR: return stored(scanned<char>(*answer));
+    case valueio::VAL_BYTE: return stored(scanned<std::int8_t>(*answer));
+    case valueio::VAL_UBYTE: return stored(scanned<std::uint8_t>(*answer));
+    case valueio::VAL_INT: return stored(scanned<std::int16_t>(*answer));
+    case valueio::VAL_UINT: return stored(scanned<std::uint16_t>(*answer));
+    case valueio::VAL_LONG: return stored(scanned<std::int32_t>(*answer));
+    case valueio::VAL_ULONG: return stored(scanned<std::uint32_t>(*answer));
+    case valueio::VAL_FLOAT: return stored(scanned<float>(*answer));
+    default: return stored(scanned<double>(*answer));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  testing_io::capture_output_for_good();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::InputReader reader(data, size);
+  Input in;
+  in.kind = reader.byte() % 10;
+  const std::uint8_t flags = reader.byte();
+  in.null_label = (flags & 1) != 0;
+  in.null_tail = (flags & 2) != 0;
+  reader.bytes(in.value, sizeof in.value);
+  in.letters = reader.text();
+  in.label = reader.text();
+  in.tail = reader.text();
+  in.unit = reader.text();
+  in.text = reader.text();
+  const std::string decimal = reader.text();
+  in.decimal = model::scan_double(decimal);
+  in.decimal_float = model::scan_float(decimal);
+  in.input = reader.rest();
+
+  fuzz::forget_description();
+  fuzz::describe("kind", std::to_string(in.kind));
+  fuzz::describe("flags", std::to_string(flags));
+  fuzz::describe("value bytes", {reinterpret_cast<const char*>(in.value), sizeof in.value});
+  fuzz::describe("letters", in.letters);
+  fuzz::describe("label", in.label);
+  fuzz::describe("tail", in.tail);
+  fuzz::describe("unit", in.unit);
+  fuzz::describe("text", in.text);
+  fuzz::describe("decimal", decimal);
+  fuzz::describe("input", in.input);
+  check_typed_of_kind(in);
+  fuzz::describe("front end", "C");
+  check_c_print(in);
+  check_c_prompt(in);
+  return 0;
+}
