@@ -14,10 +14,12 @@ option(VALUEIO_INSTALL "Install the valueio library and its packages" ON)
 option(KEYWAY_INSTALL "Install the keyway program and make its packages"
        ${KEYWAY_TOP_LEVEL})
 
-# Component names, which the Debian packages are made of.
+# Component names, which the Debian and RPM packages are made of; the
+# archives (a ZIP for Windows, a TGZ for Linux) are made of the last alone.
 set(KEYWAY_COMPONENT keyway)
 set(VALUEIO_RUNTIME_COMPONENT valueio_runtime)
 set(VALUEIO_DEVELOPMENT_COMPONENT valueio_development)
+set(KEYWAY_ARCHIVE_COMPONENT keyway_archive)
 
 # The manual pages name the release and its date, from the changelog.
 if(KEYWAY_INSTALL OR VALUEIO_INSTALL)
@@ -45,6 +47,14 @@ if(KEYWAY_INSTALL)
       set_target_properties(keyway PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
     endif()
   endif()
+  # The archive holds the program, LICENSE and README.md at its top, for
+  # unpacking anywhere; only cpack asks for this component.
+  if(TARGET keyway)
+    install(TARGETS keyway RUNTIME DESTINATION .
+            COMPONENT ${KEYWAY_ARCHIVE_COMPONENT} EXCLUDE_FROM_ALL)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md DESTINATION .
+          COMPONENT ${KEYWAY_ARCHIVE_COMPONENT} EXCLUDE_FROM_ALL)
   configure_file(${PROJECT_SOURCE_DIR}/docs/keyway.1.in
                  ${PROJECT_BINARY_DIR}/keyway.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/keyway.1

@@ -73,6 +73,10 @@ for p in "${packages[@]}"; do
   (($(field "$p" Description | wc -l) >= 4)) ||
     fail "$p has no extended description: $(field "$p" Description)"
 done
+# The library packages can be installed for several architectures at once.
+for p in libvalueio1 libvalueio-dev; do
+  [[ $(field "$p" Multi-Arch) == same ]] || fail "$p is not Multi-Arch: same"
+done
 [[ $(field keyway Section) == math ]] || fail "Section of keyway is $(field keyway Section)"
 [[ $(field libvalueio1 Section) == libs ]] ||
   fail "Section of libvalueio1 is $(field libvalueio1 Section)"
