@@ -4,7 +4,7 @@
 // line end, carriage returns without a line feed. Up to three prompts share
 // the input, as the program's three do. Each call must print the prompt of
 // its default, take exactly one line (none for letters that name no kind),
-// and store what the reference scan makes of the answer, or the default,
+// and store what the reference reading makes of the answer, or the default,
 // into exactly the destination's width: the bytes around it are guards.
 //
 // Input: a byte giving the number of calls; three bytes that may insert a
@@ -28,6 +28,7 @@
 #include "guarded.h"
 #include "input_reader.h"
 #include "answer_line.h"
+#include "answer_number.h"
 #include "decimal_scan.h"
 #include "printf_model.h"
 #include "stdio_capture.h"
@@ -87,17 +88,17 @@ std::optional<Bytes> scanned_answer(int kind, const std::string& answer) {
       if (answer.empty()) return std::nullopt;
       return bytes_of(answer[0]);
     case valueio::VAL_FLOAT: {
-      const auto v = model::scan_float(answer);
-      if (!v || !std::isfinite(*v)) return std::nullopt;
-      return bytes_of(*v);
+      const auto v = model::read_float(answer);
+      if (!v || v->overflow) return std::nullopt;
+      return bytes_of(v->value);
     }
     case valueio::VAL_DOUBLE: {
-      const auto v = model::scan_double(answer);
-      if (!v || !std::isfinite(*v)) return std::nullopt;
-      return bytes_of(*v);
+      const auto v = model::read_double(answer);
+      if (!v || v->overflow) return std::nullopt;
+      return bytes_of(v->value);
     }
     default: {
-      const auto v = model::scan_integer(answer);
+      const auto v = model::read_integer(answer);
       if (!v) return std::nullopt;
       return integer_bytes(kind, *v);
     }

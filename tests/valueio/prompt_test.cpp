@@ -52,7 +52,8 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "N", "d", -1.7, "", "\n", "N [-1] ? ", integer(VAL_INT, -1)},
       {__LINE__, "N", "hu", -1.0, "", "\n", "N [255] ? ", integer(VAL_UBYTE, 255)},
       {__LINE__, "N", "hu", 300.0, "", "\n", "N [44] ? ", integer(VAL_UBYTE, 44)},
-      {__LINE__, "N", "d", 12345.0, "", "12,345\n", "N [12,345] ? ", integer(VAL_INT, 12)},
+      // The default's own text reads back.
+      {__LINE__, "N", "d", 12345.0, "", "12,345\n", "N [12,345] ? ", integer(VAL_INT, 12345)},
       {__LINE__, "N", "ld", 1e30, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},  // 10^30 mod 2^32
       {__LINE__, "N", "ld", 1e300 * 1e300, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},
       // Beyond every 64-bit integer, a default still keeps its low bits.
