@@ -28,7 +28,7 @@
 #include "guarded.h"
 #include "input_reader.h"
 #include "answer_line.h"
-#include "answer_number.h"
+#include "number_reading.h"
 #include "decimal_scan.h"
 #include "printf_model.h"
 #include "stdio_capture.h"

@@ -195,6 +195,46 @@ TEST(vin, reads_a_text_default_for_at_most_its_forty_characters) {
   }
 }
 
+// An answer keeps at most 39 bytes; when its line is valid UTF-8, only the
+// whole characters among them, so that no text ends in half a character.
+TEST(vin, cuts_a_long_answer_at_a_whole_utf8_character) {
+  struct Row {
+    int line;
+    std::string answer;
+    std::string stored;
+  };
+  const std::string ae = "\xC3\xA4";          // "ä", two bytes
+  const std::string euro = "\xE2\x82\xAC";   // "€", three
+  const std::string clef = "\xF0\x9D\x84\x9E";  // a four-byte character
+  const auto times = [](int n, const std::string& s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const std::string x37(37, 'x');
+  const std::string x38(38, 'x');
+  const Row rows[] = {
+      {__LINE__, times(25, ae), times(19, ae)},        // 38 bytes: the 20th would split
+      {__LINE__, x38 + ae, x38},                      // "ä" would take bytes 39 and 40
+      {__LINE__, x37 + ae + "y", x37 + ae},           // ends exactly at byte 39
+      {__LINE__, x37 + euro, x37},
+      {__LINE__, "xx" + x37 + clef, "xx" + x37},       // 39 bytes before it
+      {__LINE__, x37 + clef, x37},
+      {__LINE__, x38 + "\xFF" + ae, x38 + "\xFF"},    // not UTF-8: cut at 39 bytes
+      {__LINE__, x38 + ae + "\xFF", x38 + "\xC3"},    // invalid later on: the same
+      {__LINE__, x38 + "\xC0\x80", x38 + "\xC0"},     // an overlong form is not UTF-8
+      {__LINE__, x37 + "\xED\xA0\x80", x37 + "\xED\xA0"},  // nor a surrogate
+      {__LINE__, "xx" + x37, "xx" + x37},              // 39 bytes fit as they are
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    char dest[40];
+    std::memset(dest, 0, sizeof dest);
+    run_with_input(r.answer + "\nnext\n", [&] { valueio::vin("M", dest, "s", 0, ""); });
+    EXPECT_EQ(std::string(dest), r.stored);
+  }
+}
+
 TEST(vin, letters_that_name_no_kind_leave_the_line_for_the_next_reader) {
   double first = -7;
   double second = -7;

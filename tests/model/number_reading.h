@@ -2,8 +2,8 @@
 // The reference model of how an answer's number is read: each form a
 // regular expression, the longest match wins, and strtod, strtof or a digit
 // loop converts it. Written from the reading rules alone.
-#ifndef TESTS_MODEL_ANSWER_NUMBER_H
-#define TESTS_MODEL_ANSWER_NUMBER_H
+#ifndef TESTS_MODEL_NUMBER_READING_H
+#define TESTS_MODEL_NUMBER_READING_H
 
 #include <cstdint>
 #include <optional>
@@ -28,4 +28,4 @@ std::optional<std::uint64_t> read_integer(std::string_view answer);
 
 }  // namespace model
 
-#endif  // TESTS_MODEL_ANSWER_NUMBER_H
+#endif  // TESTS_MODEL_NUMBER_READING_H

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The forms of an answer's number as regular expressions.
-#include "answer_number.h"
+#include "number_reading.h"
 
 #include <cmath>
 #include <cstdlib>
