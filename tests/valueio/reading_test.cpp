@@ -196,7 +196,7 @@ TEST(reading, reads_integers_plain_or_grouped_and_never_as_fractions) {
       EXPECT_EQ(value, *c.want);
       EXPECT_STREQ(result.ptr, c.rest);
       ASSERT_TRUE(modelled);
-      EXPECT_EQ(static_cast<std::int32_t>(*modelled), *c.want);
+      EXPECT_EQ(static_cast<std::int32_t>(modelled->value), *c.want);
     } else {
       EXPECT_EQ(result.ec, std::errc::invalid_argument);
       EXPECT_EQ(value, -7);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "answer_number.h"
 #include "value_text.h"
@@ -86,25 +87,31 @@ bool is_blank(const char* answer) {
   return true;
 }
 
-// Reads the value of a number kind from a non-empty answer into room.
+// Stores what a number in a non-empty answer reads as into room. A number
+// that runs to the end of an answer whose line was cut may have lost its
+// last digits: it counts as unreadable rather than as a smaller number.
 template <class T>
-NumberRead read_number(const AnswerNumber<T>& number, void* room) {
-  if (number.read == NumberRead::number) store(room, number.value);
-  return number.read;
+NumberRead store_number(Kind kind, const AnswerNumber<T>& number, std::string_view answer,
+                        bool cut, void* room) {
+  if (number.read != NumberRead::number) return number.read;
+  if (cut && number.end == answer.data() + answer.size()) return NumberRead::none;
+  if constexpr (std::is_same_v<T, std::uint64_t>) {
+    store_integer(kind, room, number.value);
+  } else {
+    store(room, number.value);
+  }
+  return NumberRead::number;
 }
 
-NumberRead read_value(Kind kind, const char* answer, void* room) {
+// Reads the value of a kind from a non-empty answer into room.
+NumberRead read_value(Kind kind, std::string_view answer, bool cut, void* room) {
   switch (kind) {
     case Kind::character:
-      store(room, *answer);
+      store(room, answer[0]);
       return NumberRead::number;
-    case Kind::float32: return read_number(read_float_number(answer), room);
-    case Kind::float64: return read_number(read_double_number(answer), room);
-    default: {
-      const auto number = read_integer_number(answer);
-      if (number.read == NumberRead::number) store_integer(kind, room, number.value);
-      return number.read;
-    }
+    case Kind::float32: return store_number(kind, read_float_number(answer), answer, cut, room);
+    case Kind::float64: return store_number(kind, read_double_number(answer), answer, cut, room);
+    default: return store_number(kind, read_integer_number(answer), answer, cut, room);
   }
 }
 
@@ -147,14 +154,15 @@ Answer read_until_done(const OutputText& prompt, Kind kind, void* dest, Real def
   for (;;) {
     prompt.write_and_flush();
     AnswerBuffer answer;
+    bool cut = false;
     Answer outcome;
-    if (!read_answer(stdin, answer)) {
+    if (!read_answer(stdin, answer, &cut)) {
       outcome = Answer::ended;
     } else if (kind == Kind::character ? *answer == '\0' : is_blank(answer)) {
       outcome = Answer::empty;
     } else {
       ValueRoom room;
-      switch (read_value(kind, answer, room.bytes)) {
+      switch (read_value(kind, answer, cut, room.bytes)) {
         case NumberRead::number: {
           const Real v = real_value(kind, room.bytes);
           if (!bounds || (bounds->min <= v && v <= bounds->max)) {
