@@ -106,8 +106,11 @@ std::from_chars_result integer_from_text(const char* first, const char* last, T&
 template <> int show(const char* label, const char& value, const char* tail) {
   return show_kind(label, value, tail);
 }
+// A text is what a text destination holds, at most its room: the first 40
+// bytes, as vpr reads a text.
 template <> int show(const char* label, const std::string& value, const char* tail) {
-  return detail::write_value(label, value, text_or_empty(tail));
+  return detail::write_value(label, std::string_view(value).substr(0, detail::kTextRoom),
+                             text_or_empty(tail));
 }
 template <> int show(const char* label, const std::int8_t& value, const char* tail) {
   return show_kind(label, value, tail);

@@ -98,7 +98,8 @@ constexpr void require_number() {
 // Writes label and " = " (only when label is not empty), the value's text
 // as vpr writes it for the value's kind (a real with the decimals it needs
 // in fixed notation, or in the notation given; integers of 16 bits and more
-// and reals grouped by commas; a std::string whole), then tail exactly as
+// and reals grouped by commas; a std::string's first 40 bytes, the room of
+// a text that vin fills), then tail exactly as
 // given: the tail is never classified, never grouped and never turns a text
 // into engineering text. A null label or tail counts as empty. Returns the
 // number of characters of the value and the tail, or -1 when writing fails.
