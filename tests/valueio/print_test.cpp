@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vpr: decimals as needed, engineering notation, grouping, checked formats.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -238,6 +239,38 @@ TEST(vpr, prints_the_whole_text_of_huge_values) {
   EXPECT_EQ(out.size(), 301u + 100u);  // 301 digits, a comma every three
   EXPECT_EQ(out.substr(0, 6), "1,000,");
   EXPECT_EQ(out.find_first_not_of("0123456789,"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A text value is read no further than the room of a text that vin fills:
+// 40 bytes without a terminator are the whole text.
+TEST(vpr, reads_a_text_for_at_most_forty_bytes) {
+  struct Row {
+    int line;
+    const char* letters;
+    std::string start;  // the first bytes; 40 leave no terminator
+    std::string want;
+  };
+  const std::string forty(40, 'x');
+  const Row rows[] = {
+      {__LINE__, "s", forty, forty},
+      {__LINE__, "%s|", forty, forty + "|"},
+      {__LINE__, "%.3s", forty, "xxx"},
+      {__LINE__, "s", std::string(39, 'x') + '\0', std::string(39, 'x')},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    struct {
+      char text[40];
+      char after[16];
+    } guarded;
+    std::memset(&guarded, 'y', sizeof guarded);
+    std::memcpy(guarded.text, r.start.data(), r.start.size());
+    EXPECT_EQ(capture_output([&] { valueio::vpr("", guarded.text, r.letters); }), r.want);
+  }
 }
 
 }  // namespace

@@ -50,11 +50,4 @@ int write_value(const char* label, std::string_view text, std::string_view tail)
   return written ? static_cast<int>(text.size() + tail.size()) : -1;
 }
 
-bool ask_for_text(OutputText& prompt, std::string_view shown, AnswerBuffer& answer) {
-  prompt.append(shown);
-  prompt.append("] ? ");
-  prompt.write_and_flush();
-  return read_answer(stdin, answer) && answer[0] != '\0';
-}
-
 }  // namespace valueio::detail

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "answers.h"
 
 namespace valueio::detail {
 
@@ -51,11 +50,6 @@ bool write_line(std::string_view text);
 // text and tail, and flushes. Returns the length of text and tail, or -1
 // when a write fails.
 int write_value(const char* label, std::string_view text, std::string_view tail);
-
-// The end of a prompt for a text: appends the default shown and "] ? " to
-// prompt, writes and flushes it, and reads one line from standard input into
-// answer. True when that gave an answer that is not empty.
-bool ask_for_text(OutputText& prompt, std::string_view shown, AnswerBuffer& answer);
 
 }  // namespace valueio::detail
 

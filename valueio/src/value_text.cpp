@@ -12,26 +12,11 @@
 
 #include <valueio/valueio.h>
 
+#include "answers.h"
 #include "letters.h"
 
 namespace valueio::detail {
 namespace {
-
-// The integer behind value, sign- or zero-extended as its kind says.
-std::int64_t read_integer(Kind kind, const void* value) {
-  const auto read = [value](auto v) {
-    std::memcpy(&v, value, sizeof v);
-    return static_cast<std::int64_t>(v);
-  };
-  switch (kind) {
-    case Kind::uint8: return read(std::uint8_t{});
-    case Kind::int16: return read(std::int16_t{});
-    case Kind::uint16: return read(std::uint16_t{});
-    case Kind::int32: return read(std::int32_t{});
-    case Kind::uint32: return read(std::uint32_t{});
-    default: return read(std::int8_t{});  // Kind::character, Kind::int8
-  }
-}
 
 // Whether the letters are a plain decimal conversion, "d", "i" or "u" after
 // at most "h", "hh" or "l": printf writes the integer's decimal digits, as
@@ -53,6 +38,13 @@ std::string plain_decimal(Kind kind, const void* value) {
   return std::string(grouped, group_digits(digits, length, length, grouped));
 }
 
+// A text value, read no further than a text destination's room: a text of
+// kTextRoom bytes without a terminator is all there is.
+std::string bounded_text(const char* text) {
+  const void* end = std::memchr(text, '\0', kTextRoom);
+  return std::string(text, end != nullptr ? static_cast<const char*>(end) : text + kTextRoom);
+}
+
 // Characters, texts and integers: "%" and the letters, or the letters
 // themselves when they are a whole format. Of the kinds from Kind::int16 up, the
 // conversion's own text is grouped.
@@ -67,7 +59,7 @@ std::optional<std::string> integer_or_text(Kind kind, const void* value,
   std::string converted;
   const bool ok =
       kind == Kind::text
-          ? append_text(converted, *c, static_cast<const char*>(value))
+          ? append_text(converted, *c, bounded_text(static_cast<const char*>(value)).c_str())
           : append_integer(converted, *c, read_integer(kind, value),
                            kind == Kind::int32 || kind == Kind::uint32);
   if (!ok) return std::nullopt;
@@ -144,6 +136,21 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
 
 }  // namespace
 
+std::int64_t read_integer(Kind kind, const void* value) {
+  const auto read = [value](auto v) {
+    std::memcpy(&v, value, sizeof v);
+    return static_cast<std::int64_t>(v);
+  };
+  switch (kind) {
+    case Kind::uint8: return read(std::uint8_t{});
+    case Kind::int16: return read(std::int16_t{});
+    case Kind::uint16: return read(std::uint16_t{});
+    case Kind::int32: return read(std::int32_t{});
+    case Kind::uint32: return read(std::uint32_t{});
+    default: return read(std::int8_t{});  // Kind::character, Kind::int8
+  }
+}
+
 double read_real(bool is_float, const void* value) {
   if (is_float) {
     float f;
@@ -164,6 +171,16 @@ std::optional<std::string> value_text(Kind kind, const void* value, const Letter
 
 std::optional<std::string> value_text(Kind kind, const void* value, const char* letters) {
   return value_text(kind, value, scan_letters(letters));
+}
+
+std::optional<std::string> printed_text(std::optional<Kind> kind, const void* value,
+                                        const LetterScan& scan) {
+  if (!kind || value == nullptr) return std::nullopt;
+  auto text = value_text(*kind, value, scan);
+  if (text && scan.has(LetterScan::kNewline) && text->find('\n') == std::string::npos) {
+    *text += '\n';
+  }
+  return text;
 }
 
 }  // namespace valueio::detail

@@ -23,6 +23,16 @@ namespace valueio::detail {
 std::optional<std::string> value_text(Kind kind, const void* value, const LetterScan& scan);
 std::optional<std::string> value_text(Kind kind, const void* value, const char* letters);
 
+// What vpr writes after the label: the value's text, and a newline that the
+// letters hold but the text lost (one that stood before a real's letter).
+// nullopt where vpr writes its error line instead.
+std::optional<std::string> printed_text(std::optional<Kind> kind, const void* value,
+                                        const LetterScan& scan);
+
+// The integer behind value, sign- or zero-extended as its kind (a character
+// or integer kind) says.
+std::int64_t read_integer(Kind kind, const void* value);
+
 // The real behind value, a float when is_float is set and a double
 // otherwise, as a double.
 double read_real(bool is_float, const void* value);

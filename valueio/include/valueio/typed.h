@@ -9,6 +9,16 @@
 //   valueio::ask("Length", length, 0.75, "m"); // prompts "Length [0.75 m] ? "
 //   valueio::show("Length", length, " m\n");   // writes "Length = 0.75 m\n"
 //
+// An answer is read whole: "1,234.5", "12.5 E-3", "1/4", "1-1/4" and
+// "1 1/4" are numbers, as the text show writes reads back; "1,5" and "1/0"
+// are unreadable. prompt and prompt_within also say what became of the
+// answer, and prompt_within asks again on a terminal until the answer lies
+// in its range:
+//
+//   std::uint16_t pieces;
+//   if (valueio::prompt_within("Pieces", pieces, 12, 1, 500) != valueio::Answer::stored)
+//     ...  // pieces is 12
+//
 // The types and their kinds: char (VAL_CHAR), std::string (VAL_STRING),
 // std::int8_t (VAL_BYTE), std::uint8_t (VAL_UBYTE), std::int16_t (VAL_INT),
 // std::uint16_t (VAL_UINT), std::int32_t (VAL_LONG), std::uint32_t
@@ -17,6 +27,7 @@
 #ifndef VALUEIO_TYPED_H
 #define VALUEIO_TYPED_H
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -47,6 +58,20 @@ inline constexpr std::int8_t kind_of =
 // where it does.
 enum class Notation : char { fixed = 'f', engineering = 'e', general = 'g' };
 
+// What became of a prompt's answer. In every case but stored, the
+// destination holds the default (when the call was refused, as far as it
+// could be stored).
+enum class Answer : std::int8_t {
+  stored,        // the answer's value was stored
+  empty,         // the answer was empty, or white space only
+  unreadable,    // no number of the kind begins it, or it runs on ("1,5")
+  ended,         // input had ended before the answer, or could not be read
+  out_of_range,  // the number lay outside the range asked for, or beyond
+                 // the type's (a real such as 1e999)
+  refused,       // the call was refused: letters that name no kind, a null
+                 // destination, a default outside the range, min above max
+};
+
 namespace detail {
 
 // Stops the build, with a message that names the types taken, for a type
@@ -59,12 +84,22 @@ constexpr void require_kind() {
                 "char and std::string (a text as std::string, not a string literal)");
 }
 
+// The same for the calls that take numbers only.
+template <class T>
+constexpr void require_number() {
+  require_kind<T>();
+  static_assert(kind_of<T> < 0 || kind_of<T> >= VAL_BYTE,
+                "valueio::prompt_within and valueio::from_text take a number: "
+                "an integer type or a real, not char or std::string");
+}
+
 }  // namespace detail
 
 // Writes label and " = " (only when label is not empty), the value's text
 // as vpr writes it for the value's kind (a real with the decimals it needs
 // in fixed notation, or in the notation given; integers of 16 bits and more
-// and reals grouped by commas; a std::string whole), then tail exactly as
+// and reals grouped by commas; a std::string's first 40 bytes, the room of
+// a text that vin fills), then tail exactly as
 // given: the tail is never classified, never grouped and never turns a text
 // into engineering text. A null label or tail counts as empty. Returns the
 // number of characters of the value and the tail, or -1 when writing fails.
@@ -97,6 +132,49 @@ void ask(const char*, T&, const std::type_identity_t<T>&, const char* = "") {
   detail::require_kind<T>();
 }
 
+// Prompts and reads as ask does, storing exactly dest's type, and says what
+// became of the answer. Asks once, whatever the answer.
+//   prompt("Length", length, 0.75, "m") with the answer "3/4" stores 0.75
+//   and returns Answer::stored; with "abc" it stores 0.75 and returns
+//   Answer::unreadable.
+template <class T>
+Answer prompt(const char*, T&, const std::type_identity_t<T>&, const char* = "") {
+  detail::require_kind<T>();
+  return Answer::refused;
+}
+
+// A checked prompt for a number from min to max (inclusive). When standard
+// input and output are both terminals, an unreadable or out-of-range answer
+// gets a line that says why ("not a number", "from 1 to 500 only") and the
+// same prompt again, until an answer in range or an empty one comes, or
+// input ends; elsewhere (a pipe, a file) one line is read, and such an answer
+// keeps the default and the result says why. A default outside the range,
+// or min above max, is refused: def is stored and nothing is written or
+// read.
+//   prompt_within("Pieces", pieces, 12, 1, 500) prompts "Pieces [12] ? ".
+template <class T>
+Answer prompt_within(const char*, T&, const std::type_identity_t<T>&,
+                     const std::type_identity_t<T>&, const std::type_identity_t<T>&,
+                     const char* = "") {
+  detail::require_number<T>();
+  return Answer::refused;
+}
+
+// Reads a number of T from [first, last) as an answer is read: white space
+// skipped, then the number whole by its forms ("1,200", "12.5 E-3",
+// "1-1/4"), what follows it left unread. On success value holds the number
+// and ptr points just after it. std::errc::invalid_argument (ptr == first,
+// value untouched) when no number begins the text or it runs on into more
+// digits ("1,5", "1/0", a fraction for an integer type);
+// std::errc::result_out_of_range (ptr after the number, value untouched) for
+// a real beyond T's range. Integers wrap modulo 2^N as answers do.
+//   from_text(s, s + 5, d) with s = "5/16 in" stores 0.3125 and points at " in".
+template <class T>
+std::from_chars_result from_text(const char* first, const char*, T&) {
+  detail::require_number<T>();
+  return {first, std::errc::invalid_argument};
+}
+
 // The types taken; their definitions are in the library.
 template <> VALUEIO_API int show(const char*, const char&, const char*);
 template <> VALUEIO_API int show(const char*, const std::string&, const char*);
@@ -121,6 +199,45 @@ template <> VALUEIO_API void ask(const char*, std::int32_t&, const std::int32_t&
 template <> VALUEIO_API void ask(const char*, std::uint32_t&, const std::uint32_t&, const char*);
 template <> VALUEIO_API void ask(const char*, float&, const float&, const char*);
 template <> VALUEIO_API void ask(const char*, double&, const double&, const char*);
+
+template <> VALUEIO_API Answer prompt(const char*, char&, const char&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::string&, const std::string&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::int8_t&, const std::int8_t&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::uint8_t&, const std::uint8_t&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::int16_t&, const std::int16_t&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::uint16_t&, const std::uint16_t&,
+                                      const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::int32_t&, const std::int32_t&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, std::uint32_t&, const std::uint32_t&,
+                                      const char*);
+template <> VALUEIO_API Answer prompt(const char*, float&, const float&, const char*);
+template <> VALUEIO_API Answer prompt(const char*, double&, const double&, const char*);
+
+template <> VALUEIO_API Answer prompt_within(const char*, std::int8_t&, const std::int8_t&, const std::int8_t&,
+                                             const std::int8_t&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, std::uint8_t&, const std::uint8_t&, const std::uint8_t&,
+                                             const std::uint8_t&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, std::int16_t&, const std::int16_t&, const std::int16_t&,
+                                             const std::int16_t&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, std::uint16_t&, const std::uint16_t&, const std::uint16_t&,
+                                             const std::uint16_t&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, std::int32_t&, const std::int32_t&, const std::int32_t&,
+                                             const std::int32_t&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, std::uint32_t&, const std::uint32_t&, const std::uint32_t&,
+                                             const std::uint32_t&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, float&, const float&, const float&,
+                                             const float&, const char*);
+template <> VALUEIO_API Answer prompt_within(const char*, double&, const double&, const double&,
+                                             const double&, const char*);
+
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, std::int8_t&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, std::uint8_t&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, std::int16_t&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, std::uint16_t&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, std::int32_t&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, std::uint32_t&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, float&);
+template <> VALUEIO_API std::from_chars_result from_text(const char*, const char*, double&);
 
 }  // namespace valueio
 

@@ -8,7 +8,15 @@
  *   valueio_vpr("Shaft diameter", &d, "lf\n");
  *
  * The conversion letters, the kinds and every rule are those of the C++
- * header; see valueio(3). */
+ * header; see valueio(3).
+ *
+ * An answer is read whole: "1,234.5", "12.5 E-3", "1/4" and "1-1/4" are
+ * numbers; "1,5" and "1/0" are unreadable. valueio_prompt and
+ * valueio_prompt_within also say what became of the answer:
+ *
+ *   uint16_t pieces;
+ *   if (valueio_prompt_within("Pieces", &pieces, "u", 12, 1, 500, "")
+ *       != VALUEIO_STORED) ...   (pieces is 12) */
 #ifndef VALUEIO_VALUEIO_C_H
 #define VALUEIO_VALUEIO_C_H
 
@@ -32,6 +40,19 @@ enum valueio_kind {
   VALUEIO_ULONG = 7,  /* uint32_t */
   VALUEIO_FLOAT = 8,  /* 32-bit IEEE 754 real: float */
   VALUEIO_DOUBLE = 9  /* 64-bit IEEE 754 real: double */
+};
+
+/* What became of a prompt's answer, as valueio_prompt returns it. In every
+ * case but VALUEIO_STORED, dest holds the default (when the call was
+ * refused, as far as it could be stored). */
+enum valueio_answer {
+  VALUEIO_STORED = 0,       /* the answer's value was stored */
+  VALUEIO_EMPTY = 1,        /* the answer was empty, or white space only */
+  VALUEIO_UNREADABLE = 2,   /* no number of the kind begins it ("abc", "1,5") */
+  VALUEIO_ENDED = 3,        /* input had ended, or could not be read */
+  VALUEIO_OUT_OF_RANGE = 4, /* outside the range asked for, or the type's */
+  VALUEIO_REFUSED = 5       /* bad arguments: letters that name no kind, a
+                               null dest, a default outside the range */
 };
 
 /* The kind of the conversion letters, or -1 or -3 after writing the line
@@ -60,6 +81,28 @@ VALUEIO_API int valueio_vpr(const char* label, const void* value,
 VALUEIO_API void valueio_vin(const char* label, void* dest,
                              const char* letters, double def,
                              const char* unit);
+
+/* Prompts and reads as valueio_vin does, and returns what became of the
+ * answer, one of enum valueio_answer. Asks once, whatever the answer.
+ *   valueio_prompt("Length", &x, "lf", 0.75, "m") with the answer "3/4"
+ *   stores 0.75 and returns VALUEIO_STORED */
+VALUEIO_API int valueio_prompt(const char* label, void* dest,
+                               const char* letters, double def,
+                               const char* unit);
+
+/* A checked prompt for a number from min to max (inclusive; both converted
+ * to the kind as def is). When standard input and output are both
+ * terminals, an unreadable or out-of-range answer gets a line that says why
+ * ("not a number", "from 1 to 500 only") and the same prompt again, until an
+ * answer in range or an empty one comes, or input ends; elsewhere one line
+ * is read, and such an answer keeps def and the result says why. A
+ * character or text kind, a default outside the range or min above max is
+ * refused: def is stored where it can be, and nothing is read.
+ *   valueio_prompt_within("Pieces", &pieces, "u", 12, 1, 500, "") */
+VALUEIO_API int valueio_prompt_within(const char* label, void* dest,
+                                      const char* letters, double def,
+                                      double min, double max,
+                                      const char* unit);
 
 #ifdef __cplusplus
 }
