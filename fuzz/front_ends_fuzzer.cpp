@@ -36,6 +36,7 @@
 #include "decimal_scan.h"
 #include "guarded.h"
 #include "input_reader.h"
+#include "number_reading.h"
 #include "printf_model.h"
 #include "stdio_capture.h"
 #include "values.h"
@@ -112,7 +113,7 @@ const char* letters_of(valueio::Notation notation = valueio::Notation::fixed) {
 template <class T>
 std::string model_text(const T& v, valueio::Notation notation = valueio::Notation::fixed) {
   if constexpr (std::is_same_v<T, std::string>) {
-    return v;
+    return v.substr(0, model::kTextRoom);  // what a text destination holds
   } else {
     const auto text = model::value_text(&v, letters_of<T>(notation));
     check(text.has_value(), "the model has a text for every bare letters");
@@ -145,29 +146,34 @@ void check_show(const Input& in) {
   }
 }
 
-// What the model's scan stores for an answer into a value of T; nullopt
-// when the answer yields none.
+// What the model's reading stores for an answer into a value of T; nullopt
+// when the answer yields none: no number, one beyond the type's range, or
+// one that runs to the end of an answer cut short, where it may have lost
+// digits. cut tells whether the answer's line was longer than the answer.
 template <class T>
-std::optional<T> scanned(const std::string& answer) {
+std::optional<T> scanned(const std::string& answer, bool cut) {
   if constexpr (std::is_same_v<T, std::string>) {
     if (answer.empty()) return std::nullopt;
     return answer;
   } else if constexpr (std::is_same_v<T, char>) {
     if (answer.empty()) return std::nullopt;
     return answer[0];
-  } else if constexpr (std::is_same_v<T, float>) {
-    const auto v = model::scan_float(answer);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return *v;
-  } else if constexpr (std::is_same_v<T, double>) {
-    const auto v = model::scan_double(answer);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return *v;
   } else {
-    const auto v = model::scan_integer(answer);
-    if (!v) return std::nullopt;
-    // The low bits at the type's width, as unsigned arithmetic keeps them.
-    return static_cast<T>(static_cast<std::make_unsigned_t<T>>(*v));
+    const auto reading = [&] {
+      if constexpr (std::is_same_v<T, float>) return model::read_float(answer);
+      else if constexpr (std::is_same_v<T, double>) return model::read_double(answer);
+      else return model::read_integer(answer);
+    }();
+    if (!reading || reading->overflow || (cut && reading->end == answer.size())) {
+      return std::nullopt;
+    }
+    // An integer keeps its low bits at the type's width, as unsigned
+    // arithmetic keeps them.
+    if constexpr (std::is_integral_v<T>) {
+      return static_cast<T>(static_cast<std::make_unsigned_t<T>>(reading->value));
+    } else {
+      return reading->value;
+    }
   }
 }
 
@@ -183,14 +189,18 @@ bool same_value(const T& a, const T& b) {
 
 template <class T>
 void check_ask(const Input& in) {
-  const T def = value_of<T>(in);
+  T def = value_of<T>(in);
+  // A text default within a text destination's room, as vin's prompt is
+  // fuzzed too: how ask shows a longer one is not settled by its contract.
+  if constexpr (std::is_same_v<T, std::string>) def = def.substr(0, model::kTextRoom);
   T dest{};
   testing_io::ReplacedInput replaced;
   replaced.give(in.input);
   const std::string out = testing_io::capture_output(
       [&] { valueio::ask(in.label_arg(), dest, def, in.unit_arg()); });
   std::string_view unread = in.input;
-  const std::optional<std::string> answer = model::take_answer(unread);
+  bool cut = false;
+  const std::optional<std::string> answer = model::take_answer(unread, &cut);
   fuzz::describe("answer", answer.value_or("(none)"));
   fuzz::describe("written", out);
   check(replaced.unread() == unread, "ask takes its whole line and no more");
@@ -199,7 +209,7 @@ void check_ask(const Input& in) {
   if (!std::is_same_v<T, std::string> && !in.unit_seen().empty()) shown += " " + in.unit_seen();
   check(out == in.label_seen() + " [" + shown + "] ? ",
         "ask prompts with the label, the model's text of the default and the unit");
-  const std::optional<T> read = answer ? scanned<T>(*answer) : std::nullopt;
+  const std::optional<T> read = answer ? scanned<T>(*answer, cut) : std::nullopt;
   check(same_value(dest, read.value_or(def)),
         read ? "ask stores what the model's scan reads" : "ask stores the default");
 }
@@ -231,7 +241,8 @@ struct CValue {
   alignas(8) unsigned char bytes[48] = {};
   explicit CValue(const Input& in, int kind) {
     if (kind == valueio::VAL_STRING) {
-      std::memcpy(bytes, in.text.c_str(), std::min(in.text.size() + 1, sizeof bytes - 1));
+      // A text destination's room, without a terminator when the text fills it.
+      std::memcpy(bytes, in.text.c_str(), std::min(in.text.size() + 1, model::kTextRoom));
     } else if (kind == valueio::VAL_FLOAT && in.decimal_float) {
       std::memcpy(bytes, &*in.decimal_float, sizeof(float));
     } else if (kind == valueio::VAL_DOUBLE && in.decimal) {
@@ -323,7 +334,8 @@ void check_c_prompt(const Input& in) {
           "letters that name no kind leave the destination alone");
     return;
   }
-  const std::optional<std::string> answer = model::take_answer(unread);
+  bool cut = false;
+  const std::optional<std::string> answer = model::take_answer(unread, &cut);
   check(c_rest == unread, "valueio_vin takes its whole line and no more");
   check(c_dest.untouched_from(kind == valueio::VAL_STRING ? 40 : testing_io::width_of(kind)),
         "valueio_vin stores exactly the destination's width");
@@ -335,15 +347,15 @@ void check_c_prompt(const Input& in) {
           "valueio_vin stores what the model's scan reads");
   };
   switch (kind) {
-    case valueio::VAL_CHAR: return stored(scanned<char>(*answer));
-    case valueio::VAL_BYTE: return stored(scanned<std::int8_t>(*answer));
-    case valueio::VAL_UBYTE: return stored(scanned<std::uint8_t>(*answer));
-    case valueio::VAL_INT: return stored(scanned<std::int16_t>(*answer));
-    case valueio::VAL_UINT: return stored(scanned<std::uint16_t>(*answer));
-    case valueio::VAL_LONG: return stored(scanned<std::int32_t>(*answer));
-    case valueio::VAL_ULONG: return stored(scanned<std::uint32_t>(*answer));
-    case valueio::VAL_FLOAT: return stored(scanned<float>(*answer));
-    default: return stored(scanned<double>(*answer));
+    case valueio::VAL_CHAR: return stored(scanned<char>(*answer, cut));
+    case valueio::VAL_BYTE: return stored(scanned<std::int8_t>(*answer, cut));
+    case valueio::VAL_UBYTE: return stored(scanned<std::uint8_t>(*answer, cut));
+    case valueio::VAL_INT: return stored(scanned<std::int16_t>(*answer, cut));
+    case valueio::VAL_UINT: return stored(scanned<std::uint16_t>(*answer, cut));
+    case valueio::VAL_LONG: return stored(scanned<std::int32_t>(*answer, cut));
+    case valueio::VAL_ULONG: return stored(scanned<std::uint32_t>(*answer, cut));
+    case valueio::VAL_FLOAT: return stored(scanned<float>(*answer, cut));
+    default: return stored(scanned<double>(*answer, cut));
   }
 }
 
