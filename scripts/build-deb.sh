@@ -13,15 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
+source scripts/lib/release-build.sh
 tree=${1:-$(preset_dir package)}
 
-SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
-export SOURCE_DATE_EPOCH
-
-# The preset takes the flags from the environment; CMake itself reads no
-# CPPFLAGS, so the preset puts them with the compilers' flags.
-flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)
-eval "$flags"
 cmake --preset package -B "$tree" "${@:2}" >/dev/null
 cmake --build "$tree" -j "$preset_jobs"
 cpack -G DEB --config "$tree/CPackConfig.cmake" -B "$tree" >/dev/null

@@ -9,12 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
+source scripts/lib/release-build.sh
 tree=${1:-$(preset_dir rpm)}
 
-SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
-export SOURCE_DATE_EPOCH
-flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)
-eval "$flags"
 # Libraries with both hash sections, the SysV one that RPM distributions
 # still ask for and the GNU one.
 export LDFLAGS="$LDFLAGS -Wl,--hash-style=both"
