@@ -54,11 +54,17 @@ run_clang_tidy() {
   report clang-tidy "$n" "$tmp/tidy"
 }
 
+# Left out of cppcheck's checks: missingIncludeSystem, as it is not given the
+# system's headers (the compilers check those); shadowFunction, as a local
+# variable named like a function elsewhere (a prompt being built, in the
+# namespace that has the routine prompt) cannot be called by mistake: the
+# call would not compile.
 run_cppcheck() {
   mkdir -p "$tree/cppcheck"
   cppcheck --project="$tree/compile_commands.json" --file-filter='*' --std=c++20 \
     --enable=warning,style,performance,portability --inline-suppr \
-    --suppress=missingIncludeSystem --cppcheck-build-dir="$tree/cppcheck" \
+    --suppress=missingIncludeSystem --suppress=shadowFunction \
+    --cppcheck-build-dir="$tree/cppcheck" \
     -j "$preset_jobs" --quiet --template='{file}:{line}:{column}: {severity} [{id}] {message}' \
     2>"$tmp/cppcheck.raw" || true
   grep -E '^[^ ]+:[0-9]+:[0-9]+: ' "$tmp/cppcheck.raw" | grep -E '^([^ ]*/)?(valueio|console|app)/' |
