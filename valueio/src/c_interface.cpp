@@ -46,13 +46,14 @@ void valueio_vin(const char* label, void* dest, const char* letters,
 int valueio_prompt(const char* label, void* dest, const char* letters, double def,
                    const char* unit) {
   return static_cast<int>(
-      valueio::detail::prompt_value(label, dest, letters, def, unit, std::nullopt));
+      valueio::detail::prompt_by_letters(stdin, stdout, label, dest, letters, def, unit,
+                                         std::nullopt));
 }
 
 int valueio_prompt_within(const char* label, void* dest, const char* letters, double def,
                           double min, double max, const char* unit) {
-  return static_cast<int>(valueio::detail::prompt_value(
-      label, dest, letters, def, unit, valueio::detail::Range{min, max}));
+  return static_cast<int>(valueio::detail::prompt_by_letters(
+      stdin, stdout, label, dest, letters, def, unit, valueio::detail::Range{min, max}));
 }
 
 }  // extern "C"
