@@ -23,8 +23,14 @@ constexpr int kCalls = 10'000;
 
 // Thread t's value, label and the one line that all its calls write.
 double value_of(int t) { return 0.00025 * (t + 1); }
-std::string label_of(int t) { return "T" + std::to_string(t); }
-std::string line_of(int t) { return label_of(t) + " = " + valueio::text(value_of(t), valueio::Notation::engineering) + " u"; }
+std::string label_of(int t) {
+  std::string label(1, 'T');
+  label += std::to_string(t);
+  return label;
+}
+std::string line_of(int t) {
+  return label_of(t) + " = " + valueio::text(value_of(t), valueio::Notation::engineering) + " u";
+}
 
 // Runs kThreads threads of kCalls calls each, then checks that every line of
 // what they wrote is one of theirs, whole, and that each wrote all its lines.
