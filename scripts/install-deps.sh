@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file groff-base lintian mandoc g++-mingw-w64-x86-64 wine wine64
   libc++-14-dev libc++abi-14-dev libfast-float-dev
   abigail-tools rpm rpmlint unzip clang-tidy cppcheck clang-tools
+  locales
 )
 
 missing=()
@@ -27,4 +28,14 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
     --no-install-recommends "${missing[@]}"
+fi
+
+# The locale test runs under a locale whose decimal point is a comma.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [[ $(id -u) -eq 0 ]]; then
+    localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 \
+      || echo "could not make the locale de_DE.UTF-8: the locale test will be skipped"
+  else
+    echo "not root: the locale de_DE.UTF-8 is not made, and the locale test will be skipped"
+  fi
 fi

@@ -3,10 +3,12 @@
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer, with
 # libstdc++'s assertions and with libc++ (the presets gcc, clang, sanitize,
-# assertions and libcxx); then the static analyzers, the checks of how
-# others configure, install and package the project (Debian packages built
-# twice to be identical, the ABI gate, RPMs, archives), the Windows build, a
-# bounded fuzz run and valgrind. JOBS= caps the parallel compiles and tests.
+# assertions and libcxx), the test of calls from several threads under
+# ThreadSanitizer (the preset threads); then the static analyzers, the checks
+# of how others configure, install and package the project (Debian packages
+# built twice to be identical, the ABI gate, RPMs, archives), the Windows
+# build, a bounded fuzz run and valgrind. JOBS= caps the parallel compiles
+# and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
@@ -18,6 +20,11 @@ for preset in gcc clang sanitize assertions libcxx; do
   preset_tree "$preset"
   preset_test "$preset"
 done
+# The calls from several threads once more, under ThreadSanitizer.
+echo "=== threads ==="
+preset_configure threads
+preset_build threads --target valueio_thread_tests
+"$(preset_dir threads)/tests/valueio/valueio_thread_tests"
 for check in analyzers configure install examples deb reproducible abi rpm windows archives fuzz valgrind; do
   bash "scripts/test-$check.sh"
 done
