@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the two front ends over the four routines: the typed show and ask
-// of <valueio/typed.h>, for every type they take, and the C functions of
-// <valueio/valueio_c.h>. Every call must agree with the tests' reference
+// Fuzzes the two front ends over the four routines: the typed show, to_text
+// and ask of <valueio/typed.h>, for every type they take, and the C
+// functions of <valueio/valueio_c.h>, by letters and by type. Every call
+// must agree with the tests' reference
 // model (tests/model): show writes the label, the model's text of the value
 // for its type's bare letters and the tail exactly as given; ask prompts
 // with the model's text of the default and the unit, takes exactly one
@@ -9,9 +10,10 @@
 // functions write and return what the model does, store what the model's
 // scan reads, and match the C++ routines byte for byte where the model
 // leaves a choice to the library (formats with "%", defaults beyond a
-// type's range).
+// type's range); the C functions by type write, store and return what the
+// typed C++ calls do.
 //
-// Input: a byte choosing the kind (its value modulo 10, as VAL_ codes go);
+// Input: a byte choosing the kind (its value modulo 12, as VAL_ codes go);
 // a byte of flags (1: a null label, 2: a null tail and unit); eight value
 // bytes (each type reads the first 1, 2, 4 or 8, and the C vin's default is
 // all eight as a double); then the conversion letters of the C calls, the
@@ -19,12 +21,14 @@
 // (which, when one begins it, is the value of the two real types and the C
 // vin's default), separated by NUL bytes; everything after is standard
 // input, for ask and for vin.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include <valueio/typed.h>
@@ -34,6 +38,7 @@
 #include "answer_line.h"
 #include "check.h"
 #include "decimal_scan.h"
+#include "digit_grouping.h"
 #include "guarded.h"
 #include "input_reader.h"
 #include "number_reading.h"
@@ -114,6 +119,8 @@ template <class T>
 std::string model_text(const T& v, valueio::Notation notation = valueio::Notation::fixed) {
   if constexpr (std::is_same_v<T, std::string>) {
     return v.substr(0, model::kTextRoom);  // what a text destination holds
+  } else if constexpr (sizeof(T) == 8 && std::is_integral_v<T>) {
+    return model::grouped(std::to_string(v));  // no letters name these kinds
   } else {
     const auto text = model::value_text(&v, letters_of<T>(notation));
     check(text.has_value(), "the model has a text for every bare letters");
@@ -135,6 +142,20 @@ void check_show(const Input& in) {
   std::string out = testing_io::capture_output(
       [&] { result = valueio::show(in.label_arg(), v, in.tail_arg()); });
   expect(out, result, model_text(v));
+  // to_text writes the same text into a buffer just its size, and refuses
+  // one byte less.
+  const std::string text = model_text(v);
+  std::string buffer(text.size() + 1, '#');
+  auto written = valueio::to_text(buffer.data(), buffer.data() + text.size(), v);
+  check(written.ec == std::errc{} && written.ptr == buffer.data() + text.size() &&
+            buffer.compare(0, text.size(), text) == 0 && buffer.back() == '#',
+        "to_text writes the model's text into a buffer of its size, and no further");
+  if (!text.empty()) {
+    buffer.assign(text.size() + 1, '#');
+    written = valueio::to_text(buffer.data(), buffer.data() + text.size() - 1, v);
+    check(written.ec == std::errc::value_too_large && buffer[text.size() - 1] == '#',
+          "to_text refuses a buffer too small for the text and writes nothing past it");
+  }
   if constexpr (std::is_floating_point_v<T>) {
     for (const auto notation : {valueio::Notation::fixed, valueio::Notation::engineering,
                                 valueio::Notation::general}) {
@@ -214,11 +235,95 @@ void check_ask(const Input& in) {
         read ? "ask stores what the model's scan reads" : "ask stores the default");
 }
 
+// The C functions of a type: valueio_show_<type> and valueio_ask_<type>.
+template <class T> struct CByType;
+#define KEYWAY_C_BY_TYPE(type, name)                                  \
+  template <> struct CByType<type> {                                  \
+    static constexpr auto show = valueio_show_##name;                 \
+    static constexpr auto ask = valueio_ask_##name;                   \
+  };
+KEYWAY_C_BY_TYPE(char, char)
+KEYWAY_C_BY_TYPE(std::int8_t, int8)
+KEYWAY_C_BY_TYPE(std::uint8_t, uint8)
+KEYWAY_C_BY_TYPE(std::int16_t, int16)
+KEYWAY_C_BY_TYPE(std::uint16_t, uint16)
+KEYWAY_C_BY_TYPE(std::int32_t, int32)
+KEYWAY_C_BY_TYPE(std::uint32_t, uint32)
+KEYWAY_C_BY_TYPE(std::int64_t, int64)
+KEYWAY_C_BY_TYPE(std::uint64_t, uint64)
+KEYWAY_C_BY_TYPE(float, float)
+KEYWAY_C_BY_TYPE(double, double)
+#undef KEYWAY_C_BY_TYPE
+
+// What a prompt wrote, stored and left unread, and what it returned.
+template <class T>
+struct Prompted {
+  std::string out;
+  T dest{};
+  std::string unread;
+  int result = 0;
+};
+
+template <class T, class Call>
+Prompted<T> prompted(const Input& in, Call&& call) {
+  Prompted<T> p;
+  testing_io::ReplacedInput replaced;
+  replaced.give(in.input);
+  p.out = testing_io::capture_output([&] { p.result = call(p.dest); });
+  p.unread = replaced.unread();
+  return p;
+}
+
+// valueio_show_<type> and valueio_ask_<type>, or valueio_show_text and
+// valueio_ask_text for a text, against the typed C++ calls.
+template <class T>
+void check_c_by_type(const Input& in) {
+  fuzz::describe("front end", "C by type");
+  T v = value_of<T>(in);
+  int c_result = 0, cpp_result = 0;
+  std::string c_out, cpp_out;
+  if constexpr (std::is_same_v<T, std::string>) {
+    v = v.substr(0, model::kTextRoom - 1);  // a text and its terminator in the room
+    c_out = testing_io::capture_output([&] {
+      c_result = valueio_show_text(in.label_arg(), v.c_str(), v.size() + 1, in.tail_arg());
+    });
+  } else {
+    c_out = testing_io::capture_output(
+        [&] { c_result = CByType<T>::show(in.label_arg(), v, in.tail_arg()); });
+  }
+  cpp_out = testing_io::capture_output(
+      [&] { cpp_result = valueio::show(in.label_arg(), v, in.tail_arg()); });
+  check(c_out == cpp_out && c_result == cpp_result,
+        "the C show of a type writes and returns what valueio::show does");
+
+  const auto c = prompted<T>(in, [&](T& dest) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      char text[model::kTextRoom] = {};
+      std::memcpy(text, v.c_str(), v.size() + 1);
+      const int r = valueio_ask_text(in.label_arg(), text, sizeof text);
+      dest = text;
+      return r;
+    } else {
+      return CByType<T>::ask(in.label_arg(), &dest, v, in.unit_arg());
+    }
+  });
+  const auto cpp = prompted<T>(in, [&](T& dest) {
+    return static_cast<int>(valueio::prompt(in.label_arg(), dest, v,
+                                            std::is_same_v<T, std::string> ? "" : in.unit_arg()));
+  });
+  fuzz::describe("written", c.out);
+  check(c.out == cpp.out, "the C ask of a type prompts as valueio::prompt does");
+  check(same_value(c.dest, cpp.dest), "the C ask of a type stores what valueio::prompt does");
+  check(c.unread == cpp.unread, "the C ask of a type reads what valueio::prompt reads");
+  check(c.result == cpp.result, "the C ask of a type returns what valueio::prompt does");
+}
+
 template <class T>
 void check_typed(const Input& in) {
   fuzz::describe("front end", "typed");
   check_show<T>(in);
   check_ask<T>(in);
+  check_c_by_type<T>(in);
 }
 
 void check_typed_of_kind(const Input& in) {
@@ -232,6 +337,8 @@ void check_typed_of_kind(const Input& in) {
     case valueio::VAL_LONG: return check_typed<std::int32_t>(in);
     case valueio::VAL_ULONG: return check_typed<std::uint32_t>(in);
     case valueio::VAL_FLOAT: return check_typed<float>(in);
+    case valueio::VAL_INT64: return check_typed<std::int64_t>(in);
+    case valueio::VAL_UINT64: return check_typed<std::uint64_t>(in);
     default: return check_typed<double>(in);
   }
 }
@@ -369,7 +476,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::InputReader reader(data, size);
   Input in;
-  in.kind = reader.byte() % 10;
+  in.kind = reader.byte() % 12;
   const std::uint8_t flags = reader.byte();
   in.null_label = (flags & 1) != 0;
   in.null_tail = (flags & 2) != 0;

@@ -14,10 +14,10 @@ from pathlib import Path
 CORPUS = Path(__file__).resolve().parent / "corpus" / "front_ends"
 
 KINDS = {"char": 0, "string": 1, "i8": 2, "u8": 3, "i16": 4, "u16": 5,
-         "i32": 6, "u32": 7, "float": 8, "double": 9}
+         "i32": 6, "u32": 7, "float": 8, "double": 9, "i64": 10, "u64": 11}
 FORMATS = {"char": "<B", "string": "<B", "i8": "<b", "u8": "<B", "i16": "<h",
            "u16": "<H", "i32": "<i", "u32": "<I", "float": "<f", "double": "<d",
-           "bits": "<Q"}
+           "i64": "<q", "u64": "<Q", "bits": "<Q"}
 NULL_LABEL, NULL_TAIL = 1, 2
 
 
@@ -63,6 +63,9 @@ SEEDS = {
     "u16-max": seed("u16", 65535, b"12,345\n", letters="u"),
     "i32-min": seed("i32", -2147483648, b"99999999999999999999\n", letters="ld"),
     "u32-max": seed("u32", 4294967295, b"-99999999999999999999\n", letters="lu"),
+    "i64-min": seed("i64", -9223372036854775808, b"9223372036854775808\n"),
+    "u64-max": seed("u64", 18446744073709551615, b"18,446,744,073,709,551,616\n"),
+    "i64-grouped": seed("i64", 1234567890123, b"-1,234\n", label="Count", tail=" pieces"),
     "float-tenth": seed("float", 0.1, b"1e39\n", letters="f"),
     "float-max": seed("float", 3.4028234663852886e38, b"3.4028235e38\n", letters="e"),
     "float-subnormal": seed("float", 1, b"1e-45\n", letters="g", packed_as="u32"),
