@@ -28,18 +28,12 @@ License: MIT
  ${text}
 ")
 
-foreach(component IN LISTS CPACK_COMPONENTS_ALL)
-  set(root "${CPACK_TEMPORARY_DIRECTORY}/${component}")
-  if(NOT IS_DIRECTORY "${root}")
-    continue()
-  endif()
-  string(TOUPPER "${component}" upper)
-  set(package "${CPACK_DEBIAN_${upper}_PACKAGE_NAME}")
+function(keyway_stage_debian root package)
   set(doc "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${package}")
   file(MAKE_DIRECTORY "${doc}")
   configure_file("${copyright}" "${doc}/copyright" COPYONLY)
   configure_file("${CPACK_KEYWAY_SOURCE_DIR}/packaging/changelog" "${doc}/changelog" COPYONLY)
   keyway_gzip("${doc}/changelog")
-
   keyway_prepare_files("${root}")
-endforeach()
+endfunction()
+keyway_each_staged_package(DEBIAN keyway_stage_debian)

@@ -44,3 +44,16 @@ function(keyway_prepare_files root)
     endif()
   endforeach()
 endfunction()
+
+# keyway_each_staged_package(GENERATOR FUNCTION): FUNCTION(ROOT PACKAGE) for
+# each component that CPack staged, ROOT its staging tree and PACKAGE the
+# name that GENERATOR (DEBIAN, RPM) gives its package.
+function(keyway_each_staged_package generator callback)
+  foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+    set(root "${CPACK_TEMPORARY_DIRECTORY}/${component}")
+    if(IS_DIRECTORY "${root}")
+      string(TOUPPER "${component}" upper)
+      cmake_language(CALL ${callback} "${root}" "${CPACK_${generator}_${upper}_PACKAGE_NAME}")
+    endif()
+  endforeach()
+endfunction()

@@ -7,14 +7,10 @@
 # RPM distributions keep. The changelog is the package's own %changelog.
 include(${CPACK_KEYWAY_CMAKE_DIR}/PackageFiles.cmake)
 
-foreach(component IN LISTS CPACK_COMPONENTS_ALL)
-  set(root "${CPACK_TEMPORARY_DIRECTORY}/${component}")
-  if(NOT IS_DIRECTORY "${root}")
-    continue()
-  endif()
-  string(TOUPPER "${component}" upper)
-  set(licenses "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/licenses/${CPACK_RPM_${upper}_PACKAGE_NAME}")
+function(keyway_stage_rpm root package)
+  set(licenses "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/licenses/${package}")
   file(MAKE_DIRECTORY "${licenses}")
   configure_file("${CPACK_KEYWAY_SOURCE_DIR}/LICENSE" "${licenses}/LICENSE" COPYONLY)
   keyway_prepare_files("${root}" KEEP_ARCHIVE_DEBUG)
-endforeach()
+endfunction()
+keyway_each_staged_package(RPM keyway_stage_rpm)
