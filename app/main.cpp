@@ -93,5 +93,8 @@ int main() {
   console::write_line(
       "Keyway depth measured top of hub keyway to opposide side of hole on "
       "cl.");
+  // The terminal's own colours for whatever comes after the run; the screen
+  // stays as the run left it.
+  console::reset_attributes();
   return 0;
 }
