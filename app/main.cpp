@@ -11,6 +11,7 @@
 #include <valueio/valueio.h>
 
 #include "geometry.h"
+#include "report.h"
 
 namespace {
 
@@ -79,20 +80,7 @@ int main() {
   const keyway::KeyDepths depths = keyway::key_depths(D, K, H, checked_sqrt);
 
   console::write_formatted("\n");
-  console::write_formatted("Shaft diameter (D)         = %.4lf in\n", D);
-  console::write_formatted("Key width (K)              = %.4lf in\n", K);
-  console::write_formatted("Key height (H)             = %.4lf in\n", H);
-  console::write_formatted("Keyseat depth (M)          = %.4lf in\n", depths.M);
-  console::write_formatted("Keyway depth (N)           = %.4lf in\n", depths.N);
-  console::write_formatted("Depth of cut in shaft (Q)  = %.4lf in\n", depths.Q);
-  console::write_formatted("Depth of cut in hub (R)    = %.4lf in\n", depths.R);
-  console::write_formatted("\n");
-  console::write_line(
-      "Keyseat depth measured bottom of keyseat to opposite side of shaft on "
-      "cl.");
-  console::write_line(
-      "Keyway depth measured top of hub keyway to opposide side of hole on "
-      "cl.");
+  keyway::write_report({D, K, H}, depths);
   // The terminal's own colours for whatever comes after the run; the screen
   // stays as the run left it.
   console::reset_attributes();
