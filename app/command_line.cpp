@@ -15,12 +15,13 @@ namespace {
 
 // getopt_long's codes of the options without a short form, beyond every
 // character.
-enum : int { kJson = 256, kRectangular };
+enum : int { kJson = 256, kChart, kRectangular };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"json", no_argument, nullptr, kJson},
+    {"chart", no_argument, nullptr, kChart},
     {"rectangular", no_argument, nullptr, kRectangular},
     {nullptr, 0, nullptr, 0},
 };
@@ -53,13 +54,14 @@ std::string unknown_option(char* argv[]) {
 
 // The problem with the lengths and options read, for what they ask; empty
 // when there is none.
-std::string problem_of(const CommandLine& command) {
+std::string problem_of(const CommandLine& command, bool chart) {
   const std::size_t count = command.lengths.size();
+  if (chart) return count == 0 ? "" : "--chart takes no lengths";
   if (count > 3) return "too many lengths: at most D, K and H";
   if (count == 0) {
-    if (command.json) return "--json needs a shaft diameter";
+    if (command.json) return "--json needs a shaft diameter, or --chart";
     if (command.shape == KeyShape::rectangular) {
-      return "--rectangular needs a shaft diameter";
+      return "--rectangular needs a shaft diameter, or --chart";
     }
   }
   if (count > 1 && command.shape == KeyShape::rectangular) {
@@ -74,6 +76,7 @@ CommandLine read_command_line(int argc, char* argv[]) {
   CommandLine command;
   bool help = false;
   bool version = false;
+  bool chart = false;
   opterr = 0;  // its messages are not ours: one line, naming --help
   int code;
   while ((code = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1) {
@@ -81,6 +84,7 @@ CommandLine read_command_line(int argc, char* argv[]) {
       case 'h': help = true; break;
       case 'V': version = true; break;
       case kJson: command.json = true; break;
+      case kChart: chart = true; break;
       case kRectangular: command.shape = KeyShape::rectangular; break;
       default:
         command.action = Action::usage_error;
@@ -93,9 +97,11 @@ CommandLine read_command_line(int argc, char* argv[]) {
     command.action = Action::help;
   } else if (version) {
     command.action = Action::version;
-  } else if (std::string problem = problem_of(command); !problem.empty()) {
+  } else if (std::string problem = problem_of(command, chart); !problem.empty()) {
     command.action = Action::usage_error;
     command.problem = std::move(problem);
+  } else if (chart) {
+    command.action = Action::chart;
   } else if (!command.lengths.empty()) {
     command.action = Action::report;
   }
@@ -114,7 +120,9 @@ std::string_view help_text() {
          "  H  key height; left out, the same as K\n"
          "Lengths are in inches: 1.25, 1-1/4, 5/16, 1,000 or 12.5 E-3.\n"
          "\n"
-         "      --json         print the report as JSON\n"
+         "      --json         print the report, or the chart, as JSON\n"
+         "      --chart        print the standard key and its depths for every shaft\n"
+         "                     from 3/8 in to 6-1/2 in, in steps of 1/16 in\n"
          "      --rectangular  take the standard key's rectangular form, not the\n"
          "                     square one\n"
          "  -h, --help         print this help and exit\n"

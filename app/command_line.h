@@ -23,6 +23,7 @@ enum class Action {
   help,         // -h, --help
   version,      // -V, --version
   report,       // D [K [H]]: the report of one joint
+  chart,        // --chart: every shaft from 3/8 in to 6-1/2 in
   usage_error,  // anything else
 };
 

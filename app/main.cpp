@@ -3,8 +3,9 @@
 // shaft diameter, the key width and the key height, and reports how deep the
 // keyseat in the shaft and the keyway in the hub are to be cut. Lengths are
 // in inches. Without arguments it reads nothing but the three answers and
-// always exits 0; with them, it prints help, its version or the report of
-// the lengths given, or exits 2 with one line on what is wrong.
+// always exits 0; with them, it prints help, its version, the report of the
+// lengths given or the chart of standard keys, or exits 2 with one line on
+// what is wrong.
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <console/console.h>
 #include <valueio/valueio.h>
 
+#include "chart.h"
 #include "command_line.h"
 #include "geometry.h"
 #include "joint.h"
@@ -129,6 +131,9 @@ int main(int argc, char* argv[]) {
       return 0;
     case keyway::Action::report:
       return run_report(command);
+    case keyway::Action::chart:
+      keyway::write_chart(command.shape, command.json, checked_sqrt);
+      return 0;
     case keyway::Action::usage_error:
       break;
   }

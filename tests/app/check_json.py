@@ -4,7 +4,7 @@
 # K, H, Y, M, N, Q and R as numbers and "unit": "in"; each number is the
 # Real that the seven steps of the geometry give, worked out here in Python's
 # own doubles, written in the shortest text that reads back as it; and the
-# text report shows the same values with four decimals.
+# text report, or the text chart, shows the same values with four decimals.
 #   check_json.py KEYWAY
 import json
 import math
@@ -86,6 +86,33 @@ check_report(["1-1/4"], 1.25, 0.25, 0.25)           # the standard key
 check_report(["--rectangular", "1-1/4"], 1.25, 0.25, 0.1875)
 check_report(["1e10", "0.25", "0.3"], 1e10, 0.25, 0.3)
 check_report(["0.001", "0.0001", "0.00001"], 0.001, 0.0001, 0.00001)  # exponents
+
+
+
+def check_chart(arguments):
+    where = "keyway --json " + " ".join(arguments)
+    raw = run("--json", *arguments)
+    chart = json.loads(raw)
+    lines = run(*arguments).splitlines()[1:]
+    if not isinstance(chart, list) or len(chart) != len(lines):
+        return fail(where, f"not an array of {len(lines)} objects, one per line of the chart")
+    objects = raw.splitlines()[1:-1]  # an object a line between "[" and "]"
+    for i, (value, line) in enumerate(zip(chart, lines)):
+        fields = line.split()
+        got = [value.get(name) for name in ("D", "K", "H")]
+        if any(type(v) not in (int, float) for v in got) or \
+                ["%.4f" % v for v in got] != [fields[j] for j in (0, 2, 4)]:
+            fail(f"{where}, object {i}", f"D, K and H {got}, not those of {line!r}")
+            continue
+        check_object(f"{where}, object {i}", objects[i] if i < len(objects) else "",
+                     value, depths(*got))
+        for name, field in zip(["M", "N", "Q", "R"], fields[6:]):
+            if "%.4f" % value[name] != field:
+                fail(f"{where}, object {i}", f"{name} {value[name]!r} and {line!r}")
+
+
+check_chart(["--chart"])
+check_chart(["--chart", "--rectangular"])
 
 for failure in failures:
     print(failure)

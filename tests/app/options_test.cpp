@@ -32,7 +32,7 @@ TEST(keyway_options, help_is_the_usage_on_standard_output_and_exit_0) {
   EXPECT_TRUE(exited_with_0(help.status));
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: keyway [OPTION]... [D [K [H]]]\n")) << help.out;
-  for (const char* option : {"--json", "--rectangular", "-h, --help", "-V, --version"}) {
+  for (const char* option : {"--json", "--chart", "--rectangular", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   for (const std::string& line : lines_of(help.out)) EXPECT_LE(line.size(), 80u) << line;
@@ -40,7 +40,7 @@ TEST(keyway_options, help_is_the_usage_on_standard_output_and_exit_0) {
   // The same text however it is asked for: -h wins over all but a bad option.
   const Arguments same[] = {
       {"-h"}, {"--he"}, {"--json", "--help"}, {"--help", "1", "2", "3", "4"},
-      {"x", "-h"}, {"-h", "-V"}, {"--rectangular", "-h"},
+      {"x", "-h"}, {"-h", "-V"}, {"--chart", "--rectangular", "-h"},
   };
   for (const Arguments& arguments : same) {
     SCOPED_TRACE(arguments.front());
@@ -85,8 +85,10 @@ TEST(keyway_options, a_bad_command_line_is_one_line_on_standard_error_and_exit_2
       {__LINE__, {"2", "-0.5"}, "unknown option '-0' (lengths are positive)"},
       // How many lengths, and the options that need one.
       {__LINE__, {"1", "0.25", "0.25", "4"}, "too many lengths: at most D, K and H"},
-      {__LINE__, {"--json"}, "--json needs a shaft diameter"},
-      {__LINE__, {"--rectangular"}, "--rectangular needs a shaft diameter"},
+      {__LINE__, {"--json"}, "--json needs a shaft diameter, or --chart"},
+      {__LINE__, {"--rectangular"}, "--rectangular needs a shaft diameter, or --chart"},
+      {__LINE__, {"--chart", "1"}, "--chart takes no lengths"},
+      {__LINE__, {"--chart=all"}, "option '--chart' takes no value"},
       {__LINE__, {"--rectangular", "1", "0.25"},
        "--rectangular takes the key from the standard: give D alone"},
       // Lengths that are not numbers: the whole argument is the number.
