@@ -34,7 +34,8 @@ std::optional<std::vector<std::size_t>> utf8_characters(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> take_answer(std::string_view& input) {
+std::optional<std::string> take_answer(std::string_view& input, bool* cut) {
+  if (cut != nullptr) *cut = false;
   if (input.empty()) return std::nullopt;
   const std::size_t end = input.find('\n');
   std::string_view line = input.substr(0, end);
@@ -52,6 +53,7 @@ std::optional<std::string> take_answer(std::string_view& input) {
       }
     }
   }
+  if (cut != nullptr) *cut = line.size() > keep;
   line = line.substr(0, keep);
   return std::string(line.substr(0, line.find('\0')));
 }

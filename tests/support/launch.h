@@ -61,6 +61,16 @@ struct Conditions {
   // answer is written, so that every later write meets a closed pipe; at 0
   // it reads to the end.
   int reader_leaves_after_lines = 0;
+  // The program's end of an input pipe is non-blocking (O_NONBLOCK), as a
+  // program may inherit it: a read before the answers are there finds none
+  // instead of waiting.
+  bool non_blocking_input = false;
+  // The answers are written only once the program has written this many
+  // lines, so that it reads before they are there; at 0 they are written
+  // at once.
+  int answers_after_lines = 0;
+  // The program to run instead of keyway, by its path.
+  std::string program = {};
   // A file size limit of 0 (ulimit -f 0): every write to a regular file
   // fails, and would raise SIGXFSZ but for the program's own choice.
   bool no_room_in_files = false;

@@ -169,7 +169,7 @@ int next_byte(std::FILE* in) {
 
 }  // namespace
 
-bool read_answer(std::FILE* in, AnswerBuffer& answer) {
+bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
   // One byte more than an answer keeps: whether it continues a UTF-8
   // character decides where a long answer is cut.
   char kept[kMaxAnswer + 1];
@@ -194,6 +194,7 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer) {
   if (c == EOF) {
     if (std::ferror(in) || !any) {
       answer[0] = '\0';
+      if (cut_short != nullptr) *cut_short = false;
       return false;
     }
     if (pending_return) keep('\r');  // no line feed follows it
@@ -206,6 +207,7 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer) {
   }
   std::memcpy(answer, kept, cut);
   answer[cut] = '\0';
+  if (cut_short != nullptr) *cut_short = line_length > cut;
   return true;
 }
 

@@ -27,8 +27,9 @@ inline constexpr std::size_t kTextRoom = kMaxAnswer + 1;
 // a carriage return just before it), keeping its first kMaxAnswer bytes, or
 // fewer, when the line is valid UTF-8, so as not to split a character.
 // Input not ready yet is waited for. False when there is no line: input at
-// its end before the line's first byte, or a read error.
-bool read_answer(std::FILE* in, AnswerBuffer& answer);
+// its end before the line's first byte, or a read error. cut, when given,
+// tells whether bytes of the line were dropped.
+bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut = nullptr);
 
 // The decimal integer at the start of text after white space: an optional
 // sign and at least one digit, reduced modulo 2^64 (so modulo 2^N for any

@@ -19,9 +19,14 @@ void for_each_comma(std::string_view text, std::size_t examined_end, Comma comma
     if (last_digit == std::string_view::npos) return;
     end = last_digit + 1;
   }
+  // The integer part's significant digits: its padding zeros stay as they
+  // are, and its last digit is significant even when it is a zero.
+  std::size_t first = end;
+  while (first > 0 && is_digit(text[first - 1])) --first;
+  while (first + 1 < end && text[first] == '0') ++first;
   for (auto at = static_cast<std::ptrdiff_t>(end) - 3; at > 0; at -= 3) {
     const auto position = static_cast<std::size_t>(at);
-    if (is_digit(text[position - 1])) comma(position);
+    if (position > first && is_digit(text[position - 1])) comma(position);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "answer_number.h"
 #include "value_text.h"
@@ -42,6 +43,9 @@ void store_integer(Kind kind, void* dest, std::uint64_t bits) {
     case Kind::int16: case Kind::uint16:
       store(dest, static_cast<std::uint16_t>(bits));
       break;
+    case Kind::int64: case Kind::uint64:
+      store(dest, bits);
+      break;
     default:  // Kind::int32, Kind::uint32
       store(dest, static_cast<std::uint32_t>(bits));
       break;
@@ -68,15 +72,32 @@ std::size_t size_of(Kind kind) {
   switch (kind) {
     case Kind::int16: case Kind::uint16: return 2;
     case Kind::int32: case Kind::uint32: case Kind::float32: return 4;
-    case Kind::float64: return 8;
+    case Kind::float64: case Kind::int64: case Kind::uint64: return 8;
     default: return 1;
   }
 }
 
-// The value of a character, integer or real kind as a Real, exactly.
-Real real_value(Kind kind, const void* value) {
-  if (is_real(kind)) return read_real(kind == Kind::float32, value);
-  return static_cast<Real>(read_integer(kind, value));
+// Whether v lies from min to max, for values of a character, integer or real
+// kind. A NaN lies nowhere.
+bool within(Kind kind, const void* v, const void* min, const void* max) {
+  const auto check = [&](auto x) {
+    decltype(x) lo;
+    decltype(x) hi;
+    std::memcpy(&x, v, sizeof x);
+    std::memcpy(&lo, min, sizeof lo);
+    std::memcpy(&hi, max, sizeof hi);
+    return lo <= x && x <= hi;
+  };
+  switch (kind) {
+    case Kind::int64: return check(std::int64_t{});
+    case Kind::uint64: return check(std::uint64_t{});
+    case Kind::float32: return check(float{});
+    case Kind::float64: return check(double{});
+    default: {
+      const std::int64_t x = read_integer(kind, v);
+      return read_integer(kind, min) <= x && x <= read_integer(kind, max);
+    }
+  }
 }
 
 bool is_blank(const char* answer) {
@@ -86,110 +107,134 @@ bool is_blank(const char* answer) {
   return true;
 }
 
-// Reads the value of a number kind from a non-empty answer into room.
+// Stores what a number in a non-empty answer reads as into room. A number
+// that runs to the end of an answer whose line was cut may have lost its
+// last digits: it counts as unreadable rather than as a smaller number.
 template <class T>
-NumberRead read_number(const AnswerNumber<T>& number, void* room) {
-  if (number.read == NumberRead::number) store(room, number.value);
-  return number.read;
+NumberRead store_number(Kind kind, const AnswerNumber<T>& number, std::string_view answer,
+                        bool cut, void* room) {
+  if (number.read != NumberRead::number) return number.read;
+  if (cut && number.end == answer.data() + answer.size()) return NumberRead::none;
+  if constexpr (std::is_same_v<T, std::uint64_t>) {
+    store_integer(kind, room, number.value);
+  } else {
+    store(room, number.value);
+  }
+  return NumberRead::number;
 }
 
-NumberRead read_value(Kind kind, const char* answer, void* room) {
+// Reads the value of a kind from a non-empty answer into room.
+NumberRead read_value(Kind kind, std::string_view answer, bool cut, void* room) {
   switch (kind) {
     case Kind::character:
-      store(room, *answer);
+      store(room, answer[0]);
       return NumberRead::number;
-    case Kind::float32: return read_number(read_float_number(answer), room);
-    case Kind::float64: return read_number(read_double_number(answer), room);
-    default: {
-      const auto number = read_integer_number(answer);
-      if (number.read == NumberRead::number) store_integer(kind, room, number.value);
-      return number.read;
-    }
+    case Kind::float32: return store_number(kind, read_float_number(answer), answer, cut, room);
+    case Kind::float64: return store_number(kind, read_double_number(answer), answer, cut, room);
+    default: return store_number(kind, read_integer_number(answer), answer, cut, room);
   }
 }
 
-bool both_terminals() {
+bool both_terminals(std::FILE* in, std::FILE* out) {
 #ifdef _WIN32
-  return _isatty(_fileno(stdin)) != 0 && _isatty(_fileno(stdout)) != 0;
+  return _isatty(_fileno(in)) != 0 && _isatty(_fileno(out)) != 0;
 #else
-  return isatty(fileno(stdin)) != 0 && isatty(fileno(stdout)) != 0;
+  return isatty(fileno(in)) != 0 && isatty(fileno(out)) != 0;
 #endif
 }
 
-// A checked prompt's bounds in the kind, and their texts for its reason.
-struct Bounds {
-  Real min;
-  Real max;
-  std::string reason;  // "from 1 to 500 only"
-};
+// What one prompt for a number or a character asks: its kind, its default
+// at the kind's width, and a range, also at the kind's width, with the line
+// that an answer outside it gets.
+struct Asked {
+  Kind kind;
+  const void* def;
+  const void* min = nullptr;  // no range when null
+  const void* max = nullptr;
+  std::string reason = {};    // "from 1 to 500 only"
 
-// The range converted to the kind; nullopt where it holds no value or not
-// the default.
-std::optional<Bounds> bounds_of(Kind kind, const LetterScan& scan, const Range& range,
-                                Real shown_default) {
-  ValueRoom min_room;
-  ValueRoom max_room;
-  store_default(kind, min_room.bytes, range.min);
-  store_default(kind, max_room.bytes, range.max);
-  Bounds bounds{real_value(kind, min_room.bytes), real_value(kind, max_room.bytes), {}};
-  if (!(bounds.min <= shown_default && shown_default <= bounds.max)) return std::nullopt;
-  const auto min_text = printed_text(kind, min_room.bytes, scan);
-  const auto max_text = printed_text(kind, max_room.bytes, scan);
-  bounds.reason = "from " + min_text.value_or("") + " to " + max_text.value_or("") + " only";
-  return bounds;
-}
+  bool in_range(const void* v) const { return min == nullptr || within(kind, v, min, max); }
+};
 
 // Reads answers into dest until one will do: on a terminal a checked prompt
 // writes the reason and asks again; otherwise one line decides.
-Answer read_until_done(const OutputText& prompt, Kind kind, void* dest, Real def,
-                       const std::optional<Bounds>& bounds) {
-  const bool ask_again = bounds.has_value() && both_terminals();
+Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, void* dest,
+                       const Asked& asked) {
+  const Kind kind = asked.kind;
+  const bool ask_again = asked.min != nullptr && both_terminals(in, out);
+  OutputText first;
+  first.append(prompt);
+  first.write_and_flush(out);
   for (;;) {
-    prompt.write_and_flush();
     AnswerBuffer answer;
+    bool cut = false;
     Answer outcome;
-    if (!read_answer(stdin, answer)) {
+    if (!read_answer(in, answer, &cut)) {
       outcome = Answer::ended;
     } else if (kind == Kind::character ? *answer == '\0' : is_blank(answer)) {
       outcome = Answer::empty;
     } else {
       ValueRoom room;
-      switch (read_value(kind, answer, room.bytes)) {
-        case NumberRead::number: {
-          const Real v = real_value(kind, room.bytes);
-          if (!bounds || (bounds->min <= v && v <= bounds->max)) {
+      switch (read_value(kind, answer, cut, room.bytes)) {
+        case NumberRead::number:
+          if (asked.in_range(room.bytes)) {
             std::memcpy(dest, room.bytes, size_of(kind));
             return Answer::stored;
           }
           outcome = Answer::out_of_range;
           break;
-        }
         case NumberRead::overflow: outcome = Answer::out_of_range; break;
         default: outcome = Answer::unreadable; break;
       }
       if (ask_again) {
-        write_line(outcome == Answer::unreadable ? std::string_view("not a number")
-                                                 : std::string_view(bounds->reason));
+        // The reason and the prompt again, in one write.
+        OutputText again;
+        again.append(outcome == Answer::unreadable ? std::string_view("not a number")
+                                                   : std::string_view(asked.reason));
+        again.append("\n");
+        again.append(prompt);
+        again.write_and_flush(out);
         continue;
       }
     }
-    store_default(kind, dest, def);
+    std::memcpy(dest, asked.def, size_of(kind));
     return outcome;
   }
 }
 
+// A range's reason line, from the texts of its ends.
+std::string reason_of(std::string_view min, std::string_view max) {
+  std::string reason = "from ";
+  reason += min;
+  reason += " to ";
+  reason += max;
+  reason += " only";
+  return reason;
+}
+
+// Appends the unit and the end of the prompt.
+void append_unit(OutputText& prompt, const char* unit) {
+  if (unit != nullptr && *unit != '\0') {
+    prompt.append(" ");
+    prompt.append(unit);
+  }
+  prompt.append("] ? ");
+}
+
 }  // namespace
 
-Answer prompt_text(OutputText& prompt, std::string_view shown, AnswerBuffer& answer) {
+Answer prompt_text(std::FILE* in, std::FILE* out, OutputText& prompt, std::string_view shown,
+                   AnswerBuffer& answer) {
   prompt.append(shown);
   prompt.append("] ? ");
-  prompt.write_and_flush();
-  if (!read_answer(stdin, answer)) return Answer::ended;
+  prompt.write_and_flush(out);
+  if (!read_answer(in, answer)) return Answer::ended;
   return answer[0] != '\0' ? Answer::stored : Answer::empty;
 }
 
-Answer prompt_value(const char* label, void* dest, const char* letters, Real def,
-                    const char* unit, const std::optional<Range>& range) {
+Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void* dest,
+                         const char* letters, Real def, const char* unit,
+                         const std::optional<Range>& range) {
   // The whole prompt, error lines included, goes out in one write.
   OutputText prompt;
   prompt.append(label);
@@ -201,7 +246,7 @@ Answer prompt_value(const char* label, void* dest, const char* letters, Real def
   const auto kind = kind_of_code(code);
   if (!kind || dest == nullptr) {
     prompt.append("VIN ERROR\n");
-    prompt.write_and_flush();
+    prompt.write_and_flush(out);
     return Answer::refused;
   }
   if (*kind == Kind::text) {
@@ -214,35 +259,56 @@ Answer prompt_value(const char* label, void* dest, const char* letters, Real def
         end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
                        : kTextRoom;
     AnswerBuffer answer;
-    const Answer outcome = prompt_text(prompt, {text, length}, answer);
+    const Answer outcome = prompt_text(in, out, prompt, {text, length}, answer);
     if (outcome == Answer::stored) std::memcpy(text, answer, std::strlen(answer) + 1);
     return outcome;
   }
 
   // The default, converted as a fallback store would convert it, shown as
-  // vpr shows it.
+  // vpr shows it; a range's ends converted the same way.
   ValueRoom shown;
   store_default(*kind, shown.bytes, def);
-  std::optional<Bounds> bounds;
+  Asked asked{*kind, shown.bytes};
+  ValueRoom min;
+  ValueRoom max;
   if (range) {
-    if (*kind == Kind::character) {
+    store_default(*kind, min.bytes, range->min);
+    store_default(*kind, max.bytes, range->max);
+    asked.min = min.bytes;
+    asked.max = max.bytes;
+    if (*kind == Kind::character || !asked.in_range(shown.bytes)) {
       store_default(*kind, dest, def);
       return Answer::refused;
     }
-    bounds = bounds_of(*kind, scan, *range, real_value(*kind, shown.bytes));
-    if (!bounds) {
-      store_default(*kind, dest, def);
-      return Answer::refused;
-    }
+    asked.reason = reason_of(printed_text(kind, min.bytes, scan).value_or(""),
+                             printed_text(kind, max.bytes, scan).value_or(""));
   }
   const auto text = printed_text(kind, shown.bytes, scan);
   prompt.append(text ? std::string_view(*text) : std::string_view("vpr ERROR\n"));
-  if (unit != nullptr && *unit != '\0') {
-    prompt.append(" ");
-    prompt.append(unit);
+  append_unit(prompt, unit);
+  return read_until_done(in, out, prompt.text(), dest, asked);
+}
+
+Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind, void* dest,
+                    const void* def, const void* min, const void* max, const char* unit) {
+  Asked asked{kind, def, min, max};
+  if (min != nullptr) {
+    if (kind == Kind::character || !asked.in_range(def)) {
+      std::memcpy(dest, def, size_of(kind));
+      return Answer::refused;
+    }
+    char min_text[kNumberTextCapacity];
+    char max_text[kNumberTextCapacity];
+    asked.reason = reason_of({min_text, number_text(min_text, kind, min, 'f')},
+                             {max_text, number_text(max_text, kind, max, 'f')});
   }
-  prompt.append("] ? ");
-  return read_until_done(prompt, *kind, dest, def, bounds);
+  OutputText prompt;
+  prompt.append(label);
+  prompt.append(" [");
+  char shown[kNumberTextCapacity];
+  prompt.append(std::string_view(shown, number_text(shown, kind, def, 'f')));
+  append_unit(prompt, unit);
+  return read_until_done(in, out, prompt.text(), dest, asked);
 }
 
 }  // namespace valueio::detail

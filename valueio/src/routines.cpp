@@ -6,6 +6,7 @@
 #include "decimals.h"
 #include "letters.h"
 #include "output.h"
+#include "printing.h"
 #include "prompting.h"
 #include "value_text.h"
 
@@ -14,7 +15,7 @@ namespace valueio {
 std::int8_t cf(const char* letters) {
   detail::LetterScan scan;
   const std::int8_t code = detail::classify(letters, scan);
-  if (code < 0) detail::write_line("cf ERROR");
+  if (code < 0) detail::write_line(stdout, "cf ERROR");
   return code;
 }
 
@@ -22,24 +23,19 @@ std::int16_t ndp(const void* value, const char* letters) {
   if (value == nullptr || letters == nullptr) return 0;
   detail::LetterScan scan;
   const std::int8_t code = detail::classify(letters, scan);
-  if (code < 0) detail::write_line("cf ERROR");
+  if (code < 0) detail::write_line(stdout, "cf ERROR");
   const bool is_float = code == VAL_FLOAT;
   return static_cast<std::int16_t>(detail::decimals_needed(
       detail::read_real(is_float, value), is_float, scan.real_letter()));
 }
 
 int vpr(const char* label, const void* value, const char* letters) {
-  detail::LetterScan scan;
-  const std::int8_t code = detail::classify(letters, scan);
-  if (code < 0) detail::write_line("cf ERROR");
-  const auto text = detail::printed_text(detail::kind_of_code(code), value, scan);
-  if (!text) return detail::write_line("vpr ERROR") ? 0 : -1;
-  return detail::write_value(label, *text, "");
+  return detail::print_by_letters(stdout, label, value, letters);
 }
 
 void vin(const char* label, void* dest, const char* letters, Real def,
          const char* unit) {
-  detail::prompt_value(label, dest, letters, def, unit, std::nullopt);
+  detail::prompt_by_letters(stdin, stdout, label, dest, letters, def, unit, std::nullopt);
 }
 
 }  // namespace valueio

@@ -30,12 +30,8 @@ bool is_plain_decimal(const char* letters) {
 
 // The decimal digits of an integer, grouped for the kinds from Kind::int16 up.
 std::string plain_decimal(Kind kind, const void* value) {
-  char digits[24];
-  const auto length = static_cast<std::size_t>(
-      std::to_chars(digits, digits + sizeof digits, read_integer(kind, value)).ptr - digits);
-  if (kind < Kind::int16) return std::string(digits, length);
-  char grouped[32];
-  return std::string(grouped, group_digits(digits, length, length, grouped));
+  char text[kNumberTextCapacity];
+  return std::string(text, number_text(text, kind, value, 'f'));
 }
 
 // A text value, read no further than a text destination's room: a text of
@@ -84,32 +80,28 @@ std::string grouped_engineering_text(double v, bool is_float, std::string_view t
   return text;
 }
 
+// The engineering text of a finite real, its mantissa grouped, into out.
+std::size_t grouped_engineering_text(char* out, double v, bool is_float) {
+  char text[kEngineeringCapacity];
+  const std::size_t length = engineering_text(text, v, is_float);
+  const std::size_t mantissa = std::string_view(text, length).find(" E");
+  return group_digits(text, length, mantissa, out);
+}
+
 std::optional<std::string> real(Kind kind, const void* value, const LetterScan& scan) {
   const bool is_float = kind == Kind::float32;
   const double v = read_real(is_float, value);
 
   if (!scan.has(LetterScan::kPercent)) {
     // "%." and the decimals the value needs, the first real letter and the
-    // tail; whatever stood before the letter is dropped.
+    // tail; whatever stood before the letter is dropped. An "e" in the tail
+    // turns any finite value's text into engineering text.
     const char letter = *scan.first_real;
     const std::string_view tail(scan.first_real + 1,
                                 static_cast<std::size_t>(scan.end - scan.first_real - 1));
-    const bool scientific = is_scientific_letter(letter);
-    // The text of a finite value with "e", or any text with an "e" in its
-    // tail, gives way to engineering text, whatever its decimals.
-    if (std::isfinite(v) && (scientific || has_exponent_letter(tail))) {
-      return grouped_engineering_text(v, is_float, tail);
-    }
-    char number[kRealTextCapacity];
-    const std::size_t length = format_needed(number, v, is_float, letter);
-    // Only "g" shows an exponent of its own choosing.
-    if (is_general_letter(letter) && std::isfinite(v) &&
-        has_exponent_letter({number, length})) {
-      return grouped_engineering_text(v, is_float, tail);
-    }
-    // The number is grouped; the tail follows as written.
-    char grouped[kRealTextCapacity * 4 / 3 + 1];
-    std::string text(grouped, group_digits(number, length, length, grouped));
+    const bool engineering = std::isfinite(v) && has_exponent_letter(tail);
+    char number[kNumberTextCapacity];
+    std::string text(number, real_number_text(number, v, is_float, engineering ? 'e' : letter));
     text += tail;
     return text;
   }
@@ -136,6 +128,49 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
 
 }  // namespace
 
+std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
+  // The text of a finite value with "e" is engineering text, whatever its
+  // decimals.
+  if (std::isfinite(v) && is_scientific_letter(letter)) {
+    return grouped_engineering_text(out, v, is_float);
+  }
+  char number[kRealTextCapacity];
+  const std::size_t length = format_needed(number, v, is_float, letter);
+  // Only "g" shows an exponent of its own choosing.
+  if (is_general_letter(letter) && std::isfinite(v) && has_exponent_letter({number, length})) {
+    return grouped_engineering_text(out, v, is_float);
+  }
+  return group_digits(number, length, length, out);
+}
+
+std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
+  if (is_real(kind)) {
+    const bool is_float = kind == Kind::float32;
+    return real_number_text(out, read_real(is_float, value), is_float, letter);
+  }
+  if (kind == Kind::character) {
+    std::memcpy(out, value, 1);
+    return 1;
+  }
+  char digits[24];
+  const auto write_digits = [&](auto v) {
+    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+  };
+  std::size_t length;
+  if (kind == Kind::uint64) {
+    std::uint64_t v;
+    std::memcpy(&v, value, sizeof v);
+    length = write_digits(v);
+  } else {
+    length = write_digits(read_integer(kind, value));
+  }
+  if (kind < Kind::int16) {
+    std::memcpy(out, digits, length);
+    return length;
+  }
+  return group_digits(digits, length, length, out);
+}
+
 std::int64_t read_integer(Kind kind, const void* value) {
   const auto read = [value](auto v) {
     std::memcpy(&v, value, sizeof v);
@@ -147,6 +182,7 @@ std::int64_t read_integer(Kind kind, const void* value) {
     case Kind::uint16: return read(std::uint16_t{});
     case Kind::int32: return read(std::int32_t{});
     case Kind::uint32: return read(std::uint32_t{});
+    case Kind::int64: case Kind::uint64: return read(std::int64_t{});
     default: return read(std::int8_t{});  // Kind::character, Kind::int8
   }
 }

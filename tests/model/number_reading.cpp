@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The forms of an answer's number as regular expressions.
-#include "answer_number.h"
+#include "number_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
 #include <string>
 
 #include "decimal_scan.h"
+#include "printf_model.h"
 
 namespace model {
 namespace {
@@ -55,12 +57,12 @@ std::optional<Match> longest(const std::string& text, bool real) {
   return best;
 }
 
-std::string after_white_space(std::string_view answer) {
+std::size_t white_space_at_start(std::string_view answer) {
   std::size_t i = 0;
   while (i < answer.size() && std::string_view(" \t\n\v\f\r").find(answer[i]) != std::string_view::npos) {
     ++i;
   }
-  return std::string(answer.substr(i));
+  return i;
 }
 
 // The text strtod reads: commas dropped, " E" as "e".
@@ -87,10 +89,12 @@ double fraction(const std::smatch& m) {
 
 template <class T>
 std::optional<Reading<T>> read_real(std::string_view answer) {
-  const std::string text = after_white_space(answer);
+  const std::size_t skipped = white_space_at_start(answer);
+  const std::string text(answer.substr(skipped));
   const auto match = longest(text, true);
   if (!match) return std::nullopt;
   Reading<T> reading;
+  reading.end = skipped + static_cast<std::size_t>(match->groups.length(0));
   if (match->form == Form::fraction) {
     const double v = fraction(match->groups);
     reading.value = std::is_same_v<T, float> ? nearest_float(v) : static_cast<T>(v);
@@ -108,6 +112,22 @@ std::optional<Reading<T>> read_real(std::string_view answer) {
 
 }  // namespace
 
+double read_back_allowance(std::string_view text, double v, bool is_float) {
+  std::string_view mantissa = text;
+  int exponent = 0;
+  if (const std::size_t e = text.find(" E"); e != std::string_view::npos) {
+    mantissa = text.substr(0, e);
+    exponent = std::atoi(std::string(text.substr(e + 2)).c_str());
+  }
+  const std::size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double scale = std::pow(10.0, exponent);
+  const double half_unit = 0.5 * std::pow(10.0, -decimals);
+  const double rounding = std::fabs(v) * (is_float ? 0x1p-21 : 0x1p-50);
+  return std::max(kTolerance, half_unit) * scale * (1 + 0x1p-40) + rounding;
+}
+
 std::optional<Reading<double>> read_double(std::string_view answer) {
   return read_real<double>(answer);
 }
@@ -116,11 +136,15 @@ std::optional<Reading<float>> read_float(std::string_view answer) {
   return read_real<float>(answer);
 }
 
-std::optional<std::uint64_t> read_integer(std::string_view answer) {
-  const std::string text = after_white_space(answer);
+std::optional<Reading<std::uint64_t>> read_integer(std::string_view answer) {
+  const std::size_t skipped = white_space_at_start(answer);
+  const std::string text(answer.substr(skipped));
   const auto match = longest(text, false);
   if (!match) return std::nullopt;
-  return scan_integer(as_plain(match->groups.str(0)));
+  Reading<std::uint64_t> reading;
+  reading.value = scan_integer(as_plain(match->groups.str(0))).value_or(0);
+  reading.end = skipped + static_cast<std::size_t>(match->groups.length(0));
+  return reading;
 }
 
 }  // namespace model
