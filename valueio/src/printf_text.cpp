@@ -95,7 +95,11 @@ void use_point(std::string& out, std::size_t from) {
   const char* point = std::localeconv()->decimal_point;
   if (point == nullptr || std::strcmp(point, ".") == 0 || *point == '\0') return;
   const std::size_t at = out.find(point, from);
-  if (at != std::string::npos) out.replace(at, std::strlen(point), ".");
+  if (at == std::string::npos) return;
+  std::string with_point(out, 0, at);
+  with_point += '.';
+  with_point.append(out, at + std::strlen(point), std::string::npos);
+  out.swap(with_point);
 #else
   (void)out;
   (void)from;
