@@ -131,17 +131,11 @@ readelf -d "$program" | grep -qF '[libvalueio.so.1]' ||
   fail "the program in the package does not load the shared valueio"
 # Debian's hardening: stack protector, fortified functions, read-only
 # relocations resolved at start, and a position-independent program.
-# (Each tool's output is read whole first: grep -q leaving a pipe early
-# would end a long output's writer by SIGPIPE, which pipefail counts as a
-# failure.)
 for elf in "$program" "$library"; do
-  segments=$(readelf -lW "$elf")
-  dynamic=$(readelf -dW "$elf")
-  symbols=$(nm -D "$elf")
-  grep -q GNU_RELRO <<<"$segments" || fail "$elf has no relro segment"
-  grep -qE 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || fail "$elf is not bound now"
-  grep -q ' U __stack_chk_fail' <<<"$symbols" || fail "$elf has no stack protector"
-  grep -qE ' U __[a-z]+_chk@' <<<"$symbols" || fail "$elf calls no fortified function"
+  readelf -lW "$elf" | grep -q GNU_RELRO || fail "$elf has no relro segment"
+  readelf -dW "$elf" | grep -qE 'FLAGS.*(BIND_NOW|NOW)' || fail "$elf is not bound now"
+  nm -D "$elf" | grep ' U __stack_chk_fail' >/dev/null || fail "$elf has no stack protector"
+  nm -D "$elf" | grep -E ' U __[a-z]+_chk@' >/dev/null || fail "$elf calls no fortified function"
 done
 readelf -hW "$program" | grep -q 'DYN (Position-Independent Executable' ||
   fail "the program in the package is not position-independent"
