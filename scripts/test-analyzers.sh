@@ -58,12 +58,13 @@ run_clang_tidy() {
 # system's headers (the compilers check those); shadowFunction, as a local
 # variable named like a function elsewhere (a prompt being built, in the
 # namespace that has the routine prompt) cannot be called by mistake: the
-# call would not compile.
+# call would not compile; useStlAlgorithm, a matter of taste, as a plain
+# loop that looks a row up in a small table reads as well as std::find_if.
 run_cppcheck() {
   mkdir -p "$tree/cppcheck"
   cppcheck --project="$tree/compile_commands.json" --file-filter='*' --std=c++20 \
     --enable=warning,style,performance,portability --inline-suppr \
-    --suppress=missingIncludeSystem --suppress=shadowFunction \
+    --suppress=missingIncludeSystem --suppress=shadowFunction --suppress=useStlAlgorithm \
     --cppcheck-build-dir="$tree/cppcheck" \
     -j "$preset_jobs" --quiet --template='{file}:{line}:{column}: {severity} [{id}] {message}' \
     2>"$tmp/cppcheck.raw" || true
