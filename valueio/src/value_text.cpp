@@ -136,11 +136,16 @@ std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
   }
   char number[kRealTextCapacity];
   const std::size_t length = format_needed(number, v, is_float, letter);
+  if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
+    std::memcpy(out, number, length);
+    return length;
+  }
   // Only "g" shows an exponent of its own choosing.
-  if (is_general_letter(letter) && std::isfinite(v) && has_exponent_letter({number, length})) {
+  if (is_general_letter(letter) && has_exponent_letter({number, length})) {
     return grouped_engineering_text(out, v, is_float);
   }
-  return group_digits(number, length, length, out);
+  // Fixed text, and "g" text without an exponent, is a plain number.
+  return group_plain_number(number, length, out);
 }
 
 std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
@@ -168,7 +173,7 @@ std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
     std::memcpy(out, digits, length);
     return length;
   }
-  return group_digits(digits, length, length, out);
+  return group_plain_number(digits, length, out);
 }
 
 std::int64_t read_integer(Kind kind, const void* value) {

@@ -110,6 +110,12 @@ void group_digits(std::string& text, std::size_t examined_end);
 std::size_t group_digits(const char* text, std::size_t length, std::size_t examined_end,
                          char* out);
 
+// The same for a plain number, text[0, length): "-" or nothing, integer
+// digits without padding zeros, then "." and decimals or nothing, as the
+// fixed text of a finite real and an integer's digits are. Written into out,
+// as group_digits(text, length, length, out) writes it, in one pass.
+std::size_t group_plain_number(const char* text, std::size_t length, char* out);
+
 // A checked printf conversion's text (printf_text.cpp).
 
 // Appends literal format text to out, with "%%" as "%".
