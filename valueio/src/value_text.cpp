@@ -134,17 +134,16 @@ std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
   if (std::isfinite(v) && is_scientific_letter(letter)) {
     return grouped_engineering_text(out, v, is_float);
   }
+  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, is_float, letter);
+  // "g": engineering text where it shows an exponent of its own choosing.
   char number[kRealTextCapacity];
   const std::size_t length = format_needed(number, v, is_float, letter);
   if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
     std::memcpy(out, number, length);
     return length;
   }
-  // Only "g" shows an exponent of its own choosing.
-  if (is_general_letter(letter) && has_exponent_letter({number, length})) {
-    return grouped_engineering_text(out, v, is_float);
-  }
-  // Fixed text, and "g" text without an exponent, is a plain number.
+  if (has_exponent_letter({number, length})) return grouped_engineering_text(out, v, is_float);
+  // Without an exponent it is a plain number.
   return group_plain_number(number, length, out);
 }
 

@@ -58,6 +58,12 @@ std::size_t format_real(char* out, double v, char letter, int precision);
 // widened, with is_float set.
 std::size_t format_needed(char* out, double v, bool is_float, char letter);
 
+// The text of a real in fixed notation (letter 'f' or 'F') with the decimals
+// it needs, grouped: format_needed's text with group_plain_number's commas,
+// into out (kNumberTextCapacity characters). Returns its length. A float is
+// passed widened, with is_float set.
+std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter);
+
 // Room for the text of any number that number_text writes: a real's in
 // fixed notation, grouped, is the longest.
 inline constexpr std::size_t kNumberTextCapacity = kRealTextCapacity * 4 / 3 + 8;
