@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
 # and once more under AddressSanitizer and UndefinedBehaviorSanitizer (the
-# presets gcc, clang and sanitize); then the checks of how others configure,
+# presets gcc, clang and sanitize), the test of calls from several threads
+# under ThreadSanitizer (the preset threads); then the checks of how others configure,
 # install and package the project, the Windows build, a bounded fuzz run and
 # valgrind. JOBS= caps the parallel compiles and tests.
 set -euo pipefail
@@ -16,6 +17,11 @@ for preset in gcc clang sanitize; do
   preset_tree "$preset"
   preset_test "$preset"
 done
+# The calls from several threads once more, under ThreadSanitizer.
+echo "=== threads ==="
+preset_configure threads
+preset_build threads --target valueio_thread_tests
+"$(preset_dir threads)/tests/valueio/valueio_thread_tests"
 for check in configure install examples deb windows fuzz valgrind; do
   bash "scripts/test-$check.sh"
 done

@@ -159,6 +159,15 @@ TEST(vpr, groups_only_the_digits_of_the_number_itself) {
       {__LINE__, real64(1234.5), "No. 12345: %.1lf", "No. 12345: 1,234.5"},  // before it
       {__LINE__, integer(VAL_LONG, 1234567), "%ld 100%%", "1,234,567 100%"},
       {__LINE__, real64(1234.5), "%-9.1lf|", "1,234.5   |"},  // the padding is the conversion's
+      // Padding zeros are no digits of the number: commas go between its
+      // significant digits only.
+      {__LINE__, real64(-1234567), "%015.0lf", "-00000001,234,567"},
+      {__LINE__, real64(0.000123456), "%08.1lf", "000000.0"},
+      {__LINE__, real64(1234.5), "%010.1lf", "00001,234.5"},
+      {__LINE__, integer(VAL_INT, 1000), "%08d", "00001,000"},
+      {__LINE__, integer(VAL_LONG, 12345), "%+08ld", "+0012,345"},
+      {__LINE__, integer(VAL_INT, 0), "%05d", "00000"},
+      {__LINE__, integer(VAL_LONG, 100000), "%.7ld", "0100,000"},  // zeros of a precision too
       // What grouping did right stays: a comma only after a digit, one
       // character wider than a width, the tail's "e" still engineering.
       {__LINE__, real64(1234.5678), "%10.2lf", "   1,234.57"},

@@ -7,6 +7,7 @@
 namespace valueio::detail {
 
 void OutputText::append(std::string_view text) {
+  if (text.empty()) return;  // whose data may be null
   if (!spilled_ && text.size() <= sizeof local_ - size_) {
     std::memcpy(local_ + size_, text.data(), text.size());
     size_ += text.size();

@@ -3,8 +3,12 @@
 // printf-style conversion letters such as "lf", "d" or "hu".
 //
 // Every routine writes to standard output and flushes it before returning, so
-// a prompt is on the screen before its answer is read. Nothing is kept between
-// calls, and no routine allocates on the heap for ordinary values.
+// a prompt is on the screen before its answer is read. Each call's whole
+// output goes out in one stdio call, so calls from several threads never
+// tear a line. Nothing is kept between calls, and nothing depends on the
+// process's locale. vpr and vin allocate once per call for the text of a
+// whole format and for a value text of more than 15 bytes; <valueio/typed.h>
+// has calls that allocate nothing.
 //
 // A null pointer is never read: a null label or unit counts as an empty text,
 // and null letters as letters that name no kind. What a null value or
