@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
 # and once more under AddressSanitizer and UndefinedBehaviorSanitizer (the
-# presets gcc, clang and sanitize), the test of calls from several threads
+# presets gcc, clang and sanitize), against the shared valueio (the preset
+# shared), the test of calls from several threads
 # under ThreadSanitizer (the preset threads); then the checks of how others configure,
 # install and package the project, the Windows build, a bounded fuzz run and
 # valgrind. JOBS= caps the parallel compiles and tests.
@@ -12,7 +13,7 @@ source scripts/lib/presets.sh
 
 # g++ at -O3 (the run command's Release build) sees the most; its warnings
 # differ from those at -O2.
-for preset in gcc clang sanitize; do
+for preset in gcc clang sanitize shared; do
   echo "=== $preset ==="
   preset_tree "$preset"
   preset_test "$preset"

@@ -316,17 +316,37 @@ Outcome Run::finish() {
 
 Outcome run_keyway(const Conditions& conditions) { return Run(conditions).finish(); }
 
-testing::AssertionResult exited_with_0(int status) {
+testing::AssertionResult exited_with(int status, int code) {
   if (status == -1) return testing::AssertionFailure() << "no child to wait for";
   if (WIFSIGNALED(status)) {
     return testing::AssertionFailure()
            << "ended by signal " << WTERMSIG(status) << " ("
            << strsignal(WTERMSIG(status)) << ")";
   }
-  if (WEXITSTATUS(status) != 0) {
+  if (WEXITSTATUS(status) != code) {
     return testing::AssertionFailure() << "exit status " << WEXITSTATUS(status);
   }
   return testing::AssertionSuccess();
+}
+
+testing::AssertionResult exited_with_0(int status) { return exited_with(status, 0); }
+
+std::vector<std::string> environment_with(std::initializer_list<std::string_view> settings) {
+  const auto name_of = [](std::string_view setting) {
+    return setting.substr(0, setting.find('='));
+  };
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view name = name_of(*e);
+    if (name == "NO_COLOR" || name == "TERM") continue;
+    if (std::any_of(settings.begin(), settings.end(),
+                    [&](std::string_view s) { return name_of(s) == name; })) {
+      continue;
+    }
+    environment.emplace_back(*e);
+  }
+  environment.insert(environment.end(), settings.begin(), settings.end());
+  return environment;
 }
 
 }  // namespace keyway_test

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,8 +140,15 @@ class Run {
 // Runs keyway once in the conditions given, to its end.
 Outcome run_keyway(const Conditions& conditions);
 
-// Success when the wait status is a normal exit with status 0.
+// Success when the wait status is a normal exit with status code, or 0.
+testing::AssertionResult exited_with(int status, int code);
 testing::AssertionResult exited_with_0(int status);
+
+// The test's own environment with each "NAME=value" of settings in place of
+// NAME's own, and without the variables that change how a terminal is
+// treated (NO_COLOR, TERM) unless settings give them.
+//   environment_with({"NO_COLOR=1"}) for a user who wants no colour.
+std::vector<std::string> environment_with(std::initializer_list<std::string_view> settings);
 
 }  // namespace keyway_test
 
