@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev libvterm-dev
   valgrind tmux python3
   librsvg2-bin libxml2-utils fonts-dejavu-core
   dpkg-dev file groff-base lintian mandoc g++-mingw-w64-x86-64 wine wine64

@@ -128,10 +128,22 @@ NumberSpan find_number(std::string_view text, bool real) {
     }
   };
   consider(plain_end(digits, end, real), Form::plain);
-  consider(grouped_end(digits, end, real), Form::grouped);
-  if (real) {
-    consider(engineering_end(digits, end), Form::engineering);
-    consider(fraction_end(digits, end), Form::fraction);
+  // Only a comma, a blank, a slash or a minus sign after the first digits,
+  // or a blank after a plain number's digits and point, can begin a longer
+  // form; most answers ("2.5", "12") have none and are plain.
+  const char* first_digits = skip_digits(digits, end);
+  const char* mantissa = real ? decimal_end(digits, end, true) : nullptr;
+  const bool longer_form_may_follow =
+      (first_digits != end &&
+       (*first_digits == ',' || *first_digits == ' ' || *first_digits == '/' ||
+        *first_digits == '-')) ||
+      (mantissa != nullptr && mantissa != end && *mantissa == ' ');
+  if (longer_form_may_follow) {
+    consider(grouped_end(digits, end, real), Form::grouped);
+    if (real) {
+      consider(engineering_end(digits, end), Form::engineering);
+      consider(fraction_end(digits, end), Form::fraction);
+    }
   }
   if (span.end == nullptr) return span;
 

@@ -11,6 +11,12 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <poll.h>
 #define VALUEIO_HAVE_POLL 1
+// POSIX's stdio takes the stream's lock once for a whole line.
+#define VALUEIO_HAVE_LOCKED_STDIO 1
+#define VALUEIO_GETC getc_unlocked
+#else
+#define VALUEIO_HAVE_LOCKED_STDIO 0
+#define VALUEIO_GETC std::getc
 #endif
 
 #include "decimal_to_real.h"
@@ -147,8 +153,7 @@ bool is_utf8_continuation(char c) {
 // neither is the end of input.
 int next_byte(std::FILE* in) {
   for (;;) {
-    errno = 0;
-    const int c = std::getc(in);
+    const int c = VALUEIO_GETC(in);
     if (c != EOF || !std::ferror(in)) return c;
     if (errno == EINTR) {
       std::clearerr(in);
@@ -167,9 +172,32 @@ int next_byte(std::FILE* in) {
   }
 }
 
+// While it lives, this thread holds the stream's lock, so that the bytes of
+// a line are read without taking it again for each one, and no other thread
+// reads into the middle of the line.
+class LockedStream {
+ public:
+  explicit LockedStream(std::FILE* in) : in_(in) {
+#if VALUEIO_HAVE_LOCKED_STDIO
+    flockfile(in_);
+#endif
+  }
+  ~LockedStream() {
+#if VALUEIO_HAVE_LOCKED_STDIO
+    funlockfile(in_);
+#endif
+  }
+  LockedStream(const LockedStream&) = delete;
+  LockedStream& operator=(const LockedStream&) = delete;
+
+ private:
+  [[maybe_unused]] std::FILE* in_;
+};
+
 }  // namespace
 
 bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
+  const LockedStream locked(in);
   // One byte more than an answer keeps: whether it continues a UTF-8
   // character decides where a long answer is cut.
   char kept[kMaxAnswer + 1];

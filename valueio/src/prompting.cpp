@@ -283,8 +283,17 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
     asked.reason = reason_of(printed_text(kind, min.bytes, scan).value_or(""),
                              printed_text(kind, max.bytes, scan).value_or(""));
   }
-  const auto text = printed_text(kind, shown.bytes, scan);
-  prompt.append(text ? std::string_view(*text) : std::string_view("vpr ERROR\n"));
+  // A real's bare letters with nothing after them, as in "lf", give the
+  // number's text alone, made here without a string.
+  char number[kNumberTextCapacity];
+  if (is_real(*kind) && !scan.has(LetterScan::kPercent) && !scan.has(LetterScan::kNewline) &&
+      scan.first_real + 1 == scan.end) {
+    prompt.append(std::string_view(number, number_text(number, *kind, shown.bytes,
+                                                       *scan.first_real)));
+  } else {
+    const auto text = printed_text(kind, shown.bytes, scan);
+    prompt.append(text ? std::string_view(*text) : std::string_view("vpr ERROR\n"));
+  }
   append_unit(prompt, unit);
   return read_until_done(in, out, prompt.text(), dest, asked);
 }

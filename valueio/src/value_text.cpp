@@ -81,11 +81,14 @@ std::string grouped_engineering_text(double v, bool is_float, std::string_view t
 }
 
 // The engineering text of a finite real, its mantissa grouped, into out.
+// The mantissa is a finite real's fixed text: a plain number.
 std::size_t grouped_engineering_text(char* out, double v, bool is_float) {
   char text[kEngineeringCapacity];
   const std::size_t length = engineering_text(text, v, is_float);
   const std::size_t mantissa = std::string_view(text, length).find(" E");
-  return group_digits(text, length, mantissa, out);
+  const std::size_t grouped = group_plain_number(text, mantissa, out);
+  std::memcpy(out + grouped, text + mantissa, length - mantissa);
+  return grouped + (length - mantissa);
 }
 
 std::optional<std::string> real(Kind kind, const void* value, const LetterScan& scan) {
@@ -134,13 +137,17 @@ std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
   if (std::isfinite(v) && is_scientific_letter(letter)) {
     return grouped_engineering_text(out, v, is_float);
   }
+  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, is_float, letter);
+  // "g": engineering text where it shows an exponent of its own choosing.
   char number[kRealTextCapacity];
   const std::size_t length = format_needed(number, v, is_float, letter);
-  // Only "g" shows an exponent of its own choosing.
-  if (is_general_letter(letter) && std::isfinite(v) && has_exponent_letter({number, length})) {
-    return grouped_engineering_text(out, v, is_float);
+  if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
+    std::memcpy(out, number, length);
+    return length;
   }
-  return group_digits(number, length, length, out);
+  if (has_exponent_letter({number, length})) return grouped_engineering_text(out, v, is_float);
+  // Without an exponent it is a plain number.
+  return group_plain_number(number, length, out);
 }
 
 std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
@@ -168,7 +175,7 @@ std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
     std::memcpy(out, digits, length);
     return length;
   }
-  return group_digits(digits, length, length, out);
+  return group_plain_number(digits, length, out);
 }
 
 std::int64_t read_integer(Kind kind, const void* value) {

@@ -58,6 +58,12 @@ std::size_t format_real(char* out, double v, char letter, int precision);
 // widened, with is_float set.
 std::size_t format_needed(char* out, double v, bool is_float, char letter);
 
+// The text of a real in fixed notation (letter 'f' or 'F') with the decimals
+// it needs, grouped: format_needed's text with group_plain_number's commas,
+// into out (kNumberTextCapacity characters). Returns its length. A float is
+// passed widened, with is_float set.
+std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter);
+
 // Room for the text of any number that number_text writes: a real's in
 // fixed notation, grouped, is the longest.
 inline constexpr std::size_t kNumberTextCapacity = kRealTextCapacity * 4 / 3 + 8;
@@ -109,6 +115,12 @@ void group_digits(std::string& text, std::size_t examined_end);
 // length + length / 3 characters. Returns the length written.
 std::size_t group_digits(const char* text, std::size_t length, std::size_t examined_end,
                          char* out);
+
+// The same for a plain number, text[0, length): "-" or nothing, integer
+// digits without padding zeros, then "." and decimals or nothing, as the
+// fixed text of a finite real and an integer's digits are. Written into out,
+// as group_digits(text, length, length, out) writes it, in one pass.
+std::size_t group_plain_number(const char* text, std::size_t length, char* out);
 
 // A checked printf conversion's text (printf_text.cpp).
 
