@@ -153,6 +153,7 @@ bool is_utf8_continuation(char c) {
 // neither is the end of input.
 int next_byte(std::FILE* in) {
   for (;;) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the caller holds the stream's lock
     const int c = VALUEIO_GETC(in);
     if (c != EOF || !std::ferror(in)) return c;
     if (errno == EINTR) {
