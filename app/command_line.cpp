@@ -38,7 +38,7 @@ const char* long_name(int code) {
 // option given a value it does not take, the character of an unknown short
 // option, or 0 for an unknown long option, which is then the argument before
 // optind.
-std::string unknown_option(char* argv[]) {
+std::string unknown_option(const char* const argv[]) {
   if (const char* name = long_name(optopt)) {
     return "option '--" + std::string(name) + "' takes no value";
   }

@@ -112,10 +112,12 @@ int main(int argc, char* argv[]) {
   // When the reader of standard output has gone (keyway | head -3), writes
   // fail and are ignored like any other failed write, instead of ending the
   // run by a signal.
+  // NOLINTNEXTLINE(cert-err33-c): fails only for a signal that does not exist
   std::signal(SIGPIPE, SIG_IGN);
 #endif
 #ifdef SIGXFSZ
   // The same for writes beyond the file size limit (ulimit -f).
+  // NOLINTNEXTLINE(cert-err33-c): fails only for a signal that does not exist
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   const keyway::CommandLine command = keyway::read_command_line(argc, argv);

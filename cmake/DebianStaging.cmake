@@ -3,26 +3,8 @@
 # directory per component, to make each what Debian wants a package to hold:
 # - the copyright file, in its machine-readable format, and the changelog,
 #   gzipped, in /usr/share/doc/<package>/;
-# - manual pages gzipped (gzip -9n keeps no name or time stamp inside, so the
-#   package's bytes depend on the sources alone);
-# - programs and libraries stripped as Debian strips them: no symbols that
-#   neither linking nor loading needs, no debugging sections, no .comment
-#   and .note sections, archives without time stamps.
-function(keyway_gzip file)
-  execute_process(COMMAND gzip -9nf "${file}" RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "gzip could not compress ${file}")
-  endif()
-endfunction()
-
-function(keyway_strip file)
-  execute_process(COMMAND "${CPACK_KEYWAY_STRIP}" ${ARGN}
-                          --remove-section=.comment --remove-section=.note "${file}"
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "strip could not strip ${file}")
-  endif()
-endfunction()
+# - manual pages gzipped, programs and libraries stripped (PackageFiles.cmake).
+include(${CPACK_KEYWAY_CMAKE_DIR}/PackageFiles.cmake)
 
 # The copyright file, made from LICENSE: who holds it, and the licence's
 # text as an indented field with "." for its empty lines.
@@ -46,31 +28,12 @@ License: MIT
  ${text}
 ")
 
-foreach(component IN LISTS CPACK_COMPONENTS_ALL)
-  set(root "${CPACK_TEMPORARY_DIRECTORY}/${component}")
-  if(NOT IS_DIRECTORY "${root}")
-    continue()
-  endif()
-  string(TOUPPER "${component}" upper)
-  set(package "${CPACK_DEBIAN_${upper}_PACKAGE_NAME}")
+function(keyway_stage_debian root package)
   set(doc "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${package}")
   file(MAKE_DIRECTORY "${doc}")
   configure_file("${copyright}" "${doc}/copyright" COPYONLY)
   configure_file("${CPACK_KEYWAY_SOURCE_DIR}/packaging/changelog" "${doc}/changelog" COPYONLY)
   keyway_gzip("${doc}/changelog")
-
-  file(GLOB_RECURSE files LIST_DIRECTORIES false "${root}/*")
-  foreach(file IN LISTS files)
-    if(IS_SYMLINK "${file}")
-      continue()
-    elseif(file MATCHES "/share/man/man[1-9]/[^/]+\\.[1-9]$")
-      keyway_gzip("${file}")
-    elseif(file MATCHES "/lib/.*\\.a$")
-      keyway_strip("${file}" --strip-debug --enable-deterministic-archives)
-    elseif(file MATCHES "/lib/.*\\.so(\\.[0-9]+)*$")
-      keyway_strip("${file}" --strip-unneeded)
-    elseif(file MATCHES "/bin/[^/]+$")
-      keyway_strip("${file}")
-    endif()
-  endforeach()
-endforeach()
+  keyway_prepare_files("${root}")
+endfunction()
+keyway_each_staged_package(DEBIAN keyway_stage_debian)

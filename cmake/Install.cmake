@@ -14,10 +14,12 @@ option(VALUEIO_INSTALL "Install the valueio library and its packages" ON)
 option(KEYWAY_INSTALL "Install the keyway program and make its packages"
        ${KEYWAY_TOP_LEVEL})
 
-# Component names, which the Debian packages are made of.
+# Component names, which the Debian and RPM packages are made of; the
+# archives (a ZIP for Windows, a TGZ for Linux) are made of the last alone.
 set(KEYWAY_COMPONENT keyway)
 set(VALUEIO_RUNTIME_COMPONENT valueio_runtime)
 set(VALUEIO_DEVELOPMENT_COMPONENT valueio_development)
+set(KEYWAY_ARCHIVE_COMPONENT keyway_archive)
 
 # The manual pages name the release and its date, from the changelog.
 if(KEYWAY_INSTALL OR VALUEIO_INSTALL)
@@ -29,10 +31,15 @@ if(KEYWAY_INSTALL AND KEYWAY_BUILD_PROGRAM)
     install(TARGETS keyway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
             COMPONENT ${KEYWAY_COMPONENT})
     # A program linked with the shared valueio finds it beside its own
-    # prefix, wherever that is moved, unless it lies where the loader looks.
+    # prefix, wherever that is moved, unless it lies where the loader looks:
+    # the system's library directories, which are the linker's own (among
+    # them the multiarch directory, /usr/lib/x86_64-linux-gnu, which the
+    # platform's list lacks). There a RUNPATH would only send the loader
+    # through /usr/bin/../lib for the C and C++ run-times as well.
     get_target_property(valueio_type valueio TYPE)
-    list(FIND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES
-         "${CMAKE_INSTALL_FULL_LIBDIR}" libdir_is_the_systems)
+    set(system_library_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
+        ${CMAKE_C_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+    list(FIND system_library_dirs "${CMAKE_INSTALL_FULL_LIBDIR}" libdir_is_the_systems)
     if(valueio_type STREQUAL "SHARED_LIBRARY" AND libdir_is_the_systems EQUAL -1
        AND NOT APPLE AND NOT WIN32)
       file(RELATIVE_PATH bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
@@ -40,6 +47,14 @@ if(KEYWAY_INSTALL AND KEYWAY_BUILD_PROGRAM)
       set_target_properties(keyway PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
     endif()
   endif()
+  # The archive holds the program, LICENSE and README.md at its top, for
+  # unpacking anywhere; only cpack asks for this component.
+  if(TARGET keyway)
+    install(TARGETS keyway RUNTIME DESTINATION .
+            COMPONENT ${KEYWAY_ARCHIVE_COMPONENT} EXCLUDE_FROM_ALL)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md DESTINATION .
+          COMPONENT ${KEYWAY_ARCHIVE_COMPONENT} EXCLUDE_FROM_ALL)
   configure_file(${PROJECT_SOURCE_DIR}/docs/keyway.1.in
                  ${PROJECT_BINARY_DIR}/keyway.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/keyway.1

@@ -10,6 +10,8 @@ packages=(
   valgrind tmux python3
   librsvg2-bin libxml2-utils fonts-dejavu-core
   dpkg-dev file groff-base lintian mandoc g++-mingw-w64-x86-64 wine wine64
+  libc++-14-dev libc++abi-14-dev libfast-float-dev
+  abigail-tools rpm rpmlint unzip clang-tidy cppcheck clang-tools
   locales
 )
 

@@ -73,6 +73,10 @@ for p in "${packages[@]}"; do
   (($(field "$p" Description | wc -l) >= 4)) ||
     fail "$p has no extended description: $(field "$p" Description)"
 done
+# The library packages can be installed for several architectures at once.
+for p in libvalueio1 libvalueio-dev; do
+  [[ $(field "$p" Multi-Arch) == same ]] || fail "$p is not Multi-Arch: same"
+done
 [[ $(field keyway Section) == math ]] || fail "Section of keyway is $(field keyway Section)"
 [[ $(field libvalueio1 Section) == libs ]] ||
   fail "Section of libvalueio1 is $(field libvalueio1 Section)"
@@ -111,6 +115,15 @@ for p in "${packages[@]}"; do
 done
 
 for p in "${packages[@]}"; do dpkg-deb -x "$(deb "$p")" "$tmp/root"; done
+# Every library that the packaged programs and libraries load lies in the
+# system's directories, where the loader looks by itself: a RUNPATH or RPATH
+# would only send it elsewhere first.
+while IFS= read -r -d '' file; do
+  [[ $(od -An -N4 -tx1 "$file" | tr -d ' ') == 7f454c46 ]] || continue
+  if search=$(readelf -dW "$file" | grep -E '\((RUNPATH|RPATH)\)'); then
+    fail "${file#"$tmp/root"} has a search path for libraries: $search"
+  fi
+done < <(find "$tmp/root" -type f -print0)
 program=$tmp/root/usr/bin/keyway
 library=$tmp/root/${lib#./}/libvalueio.so.$version
 file -b "$program" | grep -q ', stripped' || fail "the program in the package is not stripped"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs every fuzz_<name> on its
-# seeds in fuzz/corpus/<name>, about a minute in all, so that any input that
-# once found a fault is tried again and a fresh regression is likely caught.
+# seeds in fuzz/corpus/<name>, half a minute each and all at once, so that
+# any input that once found a fault is tried again and a fresh regression is
+# likely caught.
 #
 #   scripts/test-fuzz.sh                    # the bounded run of the tests
 #   scripts/test-fuzz.sh --long 600         # every target for 600 s, all at once
@@ -15,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-total_seconds=60  # the bounded run, shared by all targets
+bounded_seconds=30  # each target's time in the bounded run
 long_seconds=0
 jobs=1
 while (($#)); do
@@ -37,7 +38,7 @@ for seeds in fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
 if ((long_seconds > 0)); then
   seconds=$long_seconds
 else
-  seconds=$((total_seconds / ${#targets[@]}))
+  seconds=$bounded_seconds
 fi
 mkdir -p "$build_dir/findings" "$build_dir/logs"
 
@@ -66,11 +67,7 @@ executions() {
 
 pids=()
 for name in "${targets[@]}"; do
-  if ((long_seconds > 0)); then
-    run_target "$name" & pids+=($!)
-  else
-    run_target "$name" || true
-  fi
+  run_target "$name" & pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid" || true; done
 

@@ -27,7 +27,9 @@ void write_line(const char* text) {
   end_of_call();
 }
 
-void write_formatted(const char* format, ...) {
+// printf's own interface, on purpose: the compiler checks the format and
+// the arguments of every call against the declaration's gnu::format.
+void write_formatted(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
   std::va_list arguments;
   va_start(arguments, format);
   std::vfprintf(stdout, format, arguments);

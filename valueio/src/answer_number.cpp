@@ -208,6 +208,8 @@ AnswerNumber<T> read_real_number(std::string_view text) {
 
   if (span.form == Form::fraction) {
     const double v = fraction_value(span);
+    // cppcheck takes the type test for the value assigned; no bool is.
+    // cppcheck-suppress assignBoolToFloat
     const T value = std::is_same_v<T, float> ? nearest_float(v) : static_cast<T>(v);
     if (!std::isfinite(value)) {
       result.read = NumberRead::overflow;

@@ -19,6 +19,7 @@
 #define VALUEIO_GETC std::getc
 #endif
 
+#include "decimal_to_real.h"
 #include "letters.h"
 
 namespace valueio::detail {
@@ -88,8 +89,7 @@ std::optional<ScannedReal<T>> scan_real(std::string_view text) {
   const auto span = find_decimal(text);
   if (!span) return std::nullopt;
   T value{};
-  const auto result = std::from_chars(span->first, span->last, value,
-                                      std::chars_format::general);
+  const auto result = decimal_to_real(span->first, span->last, value);
   if (result.ec == std::errc::result_out_of_range) {
     // from_chars leaves the value alone where strtod would give zero or an
     // infinity; the magnitude of the text tells which.
@@ -153,6 +153,7 @@ bool is_utf8_continuation(char c) {
 // neither is the end of input.
 int next_byte(std::FILE* in) {
   for (;;) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the caller holds the stream's lock
     const int c = VALUEIO_GETC(in);
     if (c != EOF || !std::ferror(in)) return c;
     if (errno == EINTR) {

@@ -17,6 +17,8 @@ namespace valueio::detail {
 // prompt or value fits in the object itself; a longer one moves to the heap.
 class OutputText {
  public:
+  // Only the first size_ bytes of local_ are ever read, each written first.
+  // cppcheck-suppress uninitMemberVar
   OutputText() = default;
   OutputText(const OutputText&) = delete;
   OutputText& operator=(const OutputText&) = delete;

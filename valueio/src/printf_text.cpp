@@ -124,6 +124,7 @@ bool append_formatted(std::string& out, const Specification& spec, Arg arg) {
   }
   const std::size_t start = out.size();
   out.resize(start + size + 1);
+  // NOLINTNEXTLINE(cert-err33-c): the call above measured this very text
   std::snprintf(out.data() + start, size + 1, spec.text, arg);
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -285,9 +285,9 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
   }
   // A real's bare letters with nothing after them, as in "lf", give the
   // number's text alone, made here without a string.
-  char number[kNumberTextCapacity];
   if (is_real(*kind) && !scan.has(LetterScan::kPercent) && !scan.has(LetterScan::kNewline) &&
       scan.first_real + 1 == scan.end) {
+    char number[kNumberTextCapacity];
     prompt.append(std::string_view(number, number_text(number, *kind, shown.bytes,
                                                        *scan.first_real)));
   } else {

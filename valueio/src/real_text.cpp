@@ -183,7 +183,7 @@ int decimal_digits(std::uint64_t n) {
 struct DigitPairs {
   char text[200];
   constexpr DigitPairs() : text() {
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
       text[2 * i] = static_cast<char>('0' + i / 10);
       text[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
@@ -201,6 +201,7 @@ std::size_t write_scaled_grouped(char* out, bool negative, std::uint64_t scaled,
                                  int precision) {
   const int integer_digits = std::max(decimal_digits(scaled) - precision, 1);
   const int commas = (integer_digits - 1) / 3;
+  // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a text of 40 characters at most
   const auto length = static_cast<std::size_t>((negative ? 1 : 0) + integer_digits + commas +
                                                (precision > 0 ? precision + 1 : 0));
   char* p = out + length;
