@@ -210,10 +210,9 @@ bool same_value(const T& a, const T& b) {
 
 template <class T>
 void check_ask(const Input& in) {
-  T def = value_of<T>(in);
-  // A text default within a text destination's room, as vin's prompt is
-  // fuzzed too: how ask shows a longer one is not settled by its contract.
-  if constexpr (std::is_same_v<T, std::string>) def = def.substr(0, model::kTextRoom);
+  // A text default of any length: ask shows its first 40 bytes, as show
+  // writes a text, and keeps it whole on an empty answer.
+  const T def = value_of<T>(in);
   T dest{};
   testing_io::ReplacedInput replaced;
   replaced.give(in.input);

@@ -31,7 +31,9 @@ Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::stri
   prompt.append(label);
   prompt.append(" [");
   AnswerBuffer answer;
-  const Answer outcome = prompt_text(in, out, prompt, def, answer);
+  // The default is shown as show writes a text: its first 40 bytes.
+  const Answer outcome =
+      prompt_text(in, out, prompt, std::string_view(def).substr(0, kTextRoom), answer);
   if (outcome == Answer::stored) {
     dest = answer;
   } else {
