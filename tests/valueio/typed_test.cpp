@@ -130,8 +130,10 @@ TEST(ask, prompts_as_vin_does_and_stores_a_value_of_the_destinations_type) {
        "  brass "},
       {__LINE__, "0123456789012345678901234567890123456789xyz\n", ask("M", std::string("a"), ""),
        "M [a] ? ", "012345678901234567890123456789012345678"},  // 39 characters
-      {__LINE__, "", ask("M", std::string(50, 'x'), ""),  // a default longer than an answer
-       "M [xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx] ? ",
+      // A default longer than a text's room shows its first 40 bytes, as show
+      // writes it, and is kept whole.
+      {__LINE__, "", ask("M", std::string(50, 'x'), ""),
+       "M [xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx] ? ",
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
       // Null label and unit count as empty.
       {__LINE__, "\n", ask(nullptr, 5.0, nullptr), " [5] ? ", "5"},
