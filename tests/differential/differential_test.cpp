@@ -4,8 +4,8 @@
 // for every real conversion letter at both widths, for letters with tails
 // and whole formats, and for integers.
 //
-// The sets are drawn from a seed that changes from run to run; a failure
-// prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+// The sets are drawn from a fixed set of seeds; a failure prints its seed,
+// and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -124,16 +124,26 @@ std::uint64_t set_seed(int set) {
   return differential::run_seed() + static_cast<std::uint64_t>(set);
 }
 
+// Each test draws its values from every seed of the run in turn.
+using differential::for_each_run_seed;
+using differential::share;
+
 TEST(fast_core, matches_the_model_on_typical_values) {
-  check_doubles(value_sets::typical(kValues * 3 / 10, set_seed(1)), set_seed(1));
+  for_each_run_seed([] {
+    check_doubles(value_sets::typical(share(kValues * 3 / 10), set_seed(1)), set_seed(1));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_arbitrary_values) {
-  check_doubles(value_sets::arbitrary(kValues / 5, set_seed(2)), set_seed(2));
+  for_each_run_seed([] {
+    check_doubles(value_sets::arbitrary(share(kValues / 5), set_seed(2)), set_seed(2));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_values_at_the_tolerance) {
-  check_doubles(value_sets::at_the_tolerance(kValues / 5, set_seed(3)), set_seed(3));
+  for_each_run_seed([] {
+    check_doubles(value_sets::at_the_tolerance(share(kValues / 5), set_seed(3)), set_seed(3));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_edge_cases) {
@@ -142,24 +152,28 @@ TEST(fast_core, matches_the_model_on_edge_cases) {
 }
 
 TEST(fast_core, matches_the_model_on_typical_and_arbitrary_32_bit_values) {
-  check_floats(value_sets::nearest_floats(value_sets::typical(kValues / 20, set_seed(4))),
-               set_seed(4));
-  check_floats(value_sets::nearest_floats(value_sets::arbitrary(kValues / 20, set_seed(5))),
-               set_seed(5));
+  for_each_run_seed([] {
+    check_floats(value_sets::nearest_floats(value_sets::typical(share(kValues / 20), set_seed(4))),
+                 set_seed(4));
+    check_floats(value_sets::nearest_floats(value_sets::arbitrary(share(kValues / 20), set_seed(5))),
+                 set_seed(5));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_32_bit_values_at_the_tolerance) {
-  check_floats(value_sets::at_the_tolerance_32(kValues / 10, set_seed(6)), set_seed(6));
+  for_each_run_seed([] {
+    check_floats(value_sets::at_the_tolerance_32(share(kValues / 10), set_seed(6)), set_seed(6));
+  });
 }
 
-TEST(fast_core, matches_the_model_on_integers) {
-  // Each integer stored at the width its letters name.
+// Each integer stored at the width its letters name.
+void check_integers() {
   static constexpr const char* kIntegerLetters[] = {
       "d", "i", "u", "+d", "5u", "ld", "li", "lu", "%6ld", "hd", "hu",
       "d m2", "%d/1000", "%-7u.", "%X u", "%#lo lu", "%+ld 1000"};
   const std::uint64_t seed = set_seed(7);
   Differences differences(seed);
-  for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {
+  for (const std::int32_t v : value_sets::integers(share(kValues / 10), seed)) {
     for (const char* letters : kIntegerLetters) {
       const testing_io::Stored stored(testing_io::integer(valueio::cf(letters), v));
       differences.compare(library_text(stored.bytes, letters),
@@ -169,13 +183,15 @@ TEST(fast_core, matches_the_model_on_integers) {
   }
 }
 
+TEST(fast_core, matches_the_model_on_integers) { for_each_run_seed(check_integers); }
+
 // The bytes on standard output, label, newline and all, for a share of the
 // values: everything one batch of calls writes is compared at once.
-TEST(vpr, writes_the_bytes_the_model_writes) {
+void check_output() {
   const std::uint64_t seed = set_seed(8);
   Differences differences(seed);
-  std::vector<double> values = value_sets::typical(2000, seed);
-  for (const double v : value_sets::arbitrary(2000, seed)) values.push_back(v);
+  std::vector<double> values = value_sets::typical(share(2000), seed);
+  for (const double v : value_sets::arbitrary(share(2000), seed)) values.push_back(v);
   for (const double v : value_sets::edge_cases()) values.push_back(v);
 
   struct Call {
@@ -205,5 +221,7 @@ TEST(vpr, writes_the_bytes_the_model_writes) {
     if (one != model::vpr_output(c.label, &c.value, c.letters)) break;
   }
 }
+
+TEST(vpr, writes_the_bytes_the_model_writes) { for_each_run_seed(check_output); }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // the same results, with every tail whose letters change neither the kind
 // nor the notation of the letters they follow.
 //
-// The sets are drawn from a seed that changes from run to run; a failure
-// prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+// The sets are drawn from a fixed set of seeds; a failure prints its seed,
+// and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -27,6 +27,7 @@
 
 namespace {
 
+using differential::share;
 using valueio::Notation;
 
 constexpr std::size_t kValues = 20'000 / DIFFERENTIAL_DIVISOR;
@@ -184,20 +185,20 @@ std::uint64_t set_seed(int set) {
 }
 
 std::vector<double> doubles() {
-  std::vector<double> values = value_sets::typical(kValues, set_seed(1));
-  for (const double v : value_sets::arbitrary(kValues, set_seed(2))) values.push_back(v);
-  for (const double v : value_sets::at_the_tolerance(kValues, set_seed(3))) values.push_back(v);
+  std::vector<double> values = value_sets::typical(share(kValues), set_seed(1));
+  for (const double v : value_sets::arbitrary(share(kValues), set_seed(2))) values.push_back(v);
+  for (const double v : value_sets::at_the_tolerance(share(kValues), set_seed(3))) values.push_back(v);
   for (const double v : value_sets::edge_cases()) values.push_back(v);
   return values;
 }
 
 std::vector<float> floats() {
   std::vector<float> values =
-      value_sets::nearest_floats(value_sets::typical(kValues / 2, set_seed(4)));
-  for (const float v : value_sets::nearest_floats(value_sets::arbitrary(kValues / 2, set_seed(5)))) {
+      value_sets::nearest_floats(value_sets::typical(share(kValues / 2), set_seed(4)));
+  for (const float v : value_sets::nearest_floats(value_sets::arbitrary(share(kValues / 2), set_seed(5)))) {
     values.push_back(v);
   }
-  for (const float v : value_sets::at_the_tolerance_32(kValues / 2, set_seed(6))) values.push_back(v);
+  for (const float v : value_sets::at_the_tolerance_32(share(kValues / 2), set_seed(6))) values.push_back(v);
   for (const float v : value_sets::edge_cases_32()) values.push_back(v);
   return values;
 }
@@ -206,7 +207,7 @@ std::vector<float> floats() {
 template <class T>
 std::vector<T> integers() {
   std::vector<T> values;
-  for (const std::int32_t v : value_sets::integers(kValues, set_seed(7))) {
+  for (const std::int32_t v : value_sets::integers(share(kValues), set_seed(7))) {
     values.push_back(static_cast<T>(v));
   }
   return values;
@@ -222,10 +223,10 @@ std::vector<char> characters() {
 // percent signs among them, and the empty text.
 std::vector<std::string> texts() {
   std::vector<std::string> values = {"", "steel", "50%", "%d%n", "1,234", "  brass "};
-  for (const std::int32_t v : value_sets::integers(kValues / 10, set_seed(8))) {
+  for (const std::int32_t v : value_sets::integers(share(kValues / 10), set_seed(8))) {
     values.push_back(std::to_string(v));
   }
-  for (const double v : value_sets::typical(kValues / 10, set_seed(9))) {
+  for (const double v : value_sets::typical(share(kValues / 10), set_seed(9))) {
     values.push_back(std::to_string(v) + " m");
   }
   return values;
@@ -233,7 +234,7 @@ std::vector<std::string> texts() {
 
 constexpr auto kAllNotations = {Notation::fixed, Notation::engineering, Notation::general};
 
-TEST(show, writes_the_bytes_of_vpr_for_every_type) {
+void compare_all_prints() {
   compare_prints(doubles(), kAllNotations);
   compare_prints(floats(), kAllNotations);
   compare_prints(integers<std::int8_t>(), {Notation::fixed});
@@ -246,7 +247,11 @@ TEST(show, writes_the_bytes_of_vpr_for_every_type) {
   compare_prints(texts(), {Notation::fixed});
 }
 
-TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
+TEST(show, writes_the_bytes_of_vpr_for_every_type) {
+  differential::for_each_run_seed(compare_all_prints);
+}
+
+void compare_all_prompts() {
   compare_prompts(doubles(), set_seed(10));
   compare_prompts(floats(), set_seed(11));
   compare_prompts(integers<std::int8_t>(), set_seed(12));
@@ -257,6 +262,10 @@ TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
   compare_prompts(integers<std::uint32_t>(), set_seed(17));
   compare_prompts(characters(), set_seed(18));
   compare_prompts(texts(), set_seed(19));
+}
+
+TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
+  differential::for_each_run_seed(compare_all_prompts);
 }
 
 }  // namespace
