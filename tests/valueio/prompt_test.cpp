@@ -69,6 +69,14 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "N", "i", 0, "", "010\n", "N [0] ? ", integer(VAL_INT, 10)},
       {__LINE__, "N", "i", 7, "", "0x1F\n", "N [7] ? ", integer(VAL_INT, 0)},
       {__LINE__, "N", "i", 7, "", "+\n", "N [7] ? ", integer(VAL_INT, 7)},
+      // White space before the number is skipped, every kind of it.
+      {__LINE__, "N", "d", 0, "", " 12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\t12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\v12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\f12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\r12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", " \t-12\n", "N [0] ? ", integer(VAL_INT, -12)},
+      {__LINE__, "N", "d", 7, "", "- 12\n", "N [7] ? ", integer(VAL_INT, 7)},  // not after a sign
       {__LINE__, "N", "d", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_INT, -1)},
       {__LINE__, "N", "hd", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_BYTE, -1)},
       {__LINE__, "N", "lu", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_ULONG, 1661992959)},
@@ -87,6 +95,11 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "X", "lf", 1, "", ".5\n", "X [1] ? ", real64(0.5)},
       {__LINE__, "X", "lf", 1, "", "-.\n", "X [1] ? ", real64(1)},
       {__LINE__, "X", "lf", 1, "", "7e\n", "X [1] ? ", real64(7)},
+      {__LINE__, "X", "lf", 1, "", "\t2.5\n", "X [1] ? ", real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "\v2.5\n", "X [1] ? ", real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "\f2.5\n", "X [1] ? ", real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "\r-2.5\n", "X [1] ? ", real64(-2.5)},
+      {__LINE__, "X", "f", 1, "", "\v0.1\n", "X [1] ? ", real32(0.1)},
       // Texts: the current text is the default, and the unit is not shown.
       {__LINE__, "Material", "s", 0, "in", "\n", "Material [steel] ? ", text("steel")},
       {__LINE__, "Material", "s", 0, "in", "  brass \n", "Material [steel] ? ", text("  brass ")},
