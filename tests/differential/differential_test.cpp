@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <valueio/valueio.h>
 
+#include "model_answers.h"
 #include "printf_model.h"
 #include "run_seed.h"
 #include "stdio_capture.h"
@@ -28,6 +29,9 @@
 #endif
 
 namespace {
+
+using differential::Digest;
+using differential::ModelAnswers;
 
 constexpr std::size_t kValues = 1'000'000 / DIFFERENTIAL_DIVISOR;
 
@@ -57,7 +61,8 @@ std::string quoted(const char* letters) {
   return out + "'";
 }
 
-// Collects the differences of one test; shows the first few with the seed.
+// Collects the differences of one test; shows the first few with the seed,
+// each described by what() as it is found.
 class Differences {
  public:
   explicit Differences(std::uint64_t set_seed) : set_seed_(set_seed) {}
@@ -68,11 +73,11 @@ class Differences {
     }
   }
 
-  template <class A, class B>
-  void compare(const A& fast, const B& model, const std::string& what) {
+  template <class A, class B, class What>
+  void compare(const A& fast, const B& model, const What& what) {
     if (fast == model) return;
     if (++count_ <= 10) {
-      ADD_FAILURE() << what << "\n  fast:  " << testing::PrintToString(fast)
+      ADD_FAILURE() << what() << "\n  fast:  " << testing::PrintToString(fast)
                     << "\n  model: " << testing::PrintToString(model);
     }
   }
@@ -91,24 +96,29 @@ std::optional<std::string> library_text(const void* value, const char* letters) 
 }
 
 template <class T>
-void check_real(Differences& differences, T value, const char* letters, bool with_ndp) {
-  const std::string what = describe(static_cast<double>(value)) + " with " + quoted(letters);
+void check_real(Differences& differences, ModelAnswers& answers, T value, const char* letters,
+                bool with_ndp) {
+  const auto what = [&] { return describe(static_cast<double>(value)) + " with " + quoted(letters); };
+  const std::uint64_t arguments = Digest().add(&value, sizeof value).add(letters).value();
   if (with_ndp) {
-    differences.compare(valueio::ndp(&value, letters), model::ndp(&value, letters),
-                        "ndp of " + what);
+    const std::int16_t fast = valueio::ndp(&value, letters);
+    differences.compare(fast, answers.answer(arguments, fast, [&] { return model::ndp(&value, letters); }),
+                        [&] { return "ndp of " + what(); });
   }
-  differences.compare(library_text(&value, letters),
-                      model::value_text(&value, letters), "text of " + what);
+  const auto text = library_text(&value, letters);
+  differences.compare(text, answers.answer(arguments, text, [&] { return model::value_text(&value, letters); }),
+                      [&] { return "text of " + what(); });
 }
 
 template <class T, std::size_t N, std::size_t M>
 void check_reals(const std::vector<T>& values, std::uint64_t set_seed,
                  const char* const (&letters)[N], const char* const (&more)[M]) {
   Differences differences(set_seed);
+  ModelAnswers answers;
   std::size_t turn = 0;
   for (const T v : values) {
-    for (const char* l : letters) check_real(differences, v, l, true);
-    check_real(differences, v, more[turn++ % M], false);
+    for (const char* l : letters) check_real(differences, answers, v, l, true);
+    check_real(differences, answers, v, more[turn++ % M], false);
   }
 }
 
@@ -173,12 +183,16 @@ void check_integers() {
       "d m2", "%d/1000", "%-7u.", "%X u", "%#lo lu", "%+ld 1000"};
   const std::uint64_t seed = set_seed(7);
   Differences differences(seed);
+  ModelAnswers answers;
   for (const std::int32_t v : value_sets::integers(share(kValues / 10), seed)) {
     for (const char* letters : kIntegerLetters) {
       const testing_io::Stored stored(testing_io::integer(valueio::cf(letters), v));
-      differences.compare(library_text(stored.bytes, letters),
-                          model::value_text(stored.bytes, letters),
-                          std::to_string(v) + " with " + quoted(letters));
+      const auto text = library_text(stored.bytes, letters);
+      const std::uint64_t arguments = Digest().add(stored.bytes, sizeof stored.bytes).add(letters).value();
+      differences.compare(text, answers.answer(arguments, text, [&] {
+                            return model::value_text(stored.bytes, letters);
+                          }),
+                          [&] { return std::to_string(v) + " with " + quoted(letters); });
     }
   }
 }
@@ -207,17 +221,23 @@ void check_output() {
     calls.push_back({kLabels[turn % 3], v, kMoreLetters64[turn % std::size(kMoreLetters64)]});
   }
 
-  std::string want;
-  for (const Call& c : calls) want += model::vpr_output(c.label, &c.value, c.letters);
   const std::string got = testing_io::capture_output([&] {
     for (const Call& c : calls) valueio::vpr(c.label, &c.value, c.letters);
+  });
+  Digest arguments;
+  for (const Call& c : calls) arguments.add(c.label).add(&c.value, sizeof c.value).add(c.letters);
+  ModelAnswers answers;
+  const std::string want = answers.answer(arguments.value(), got, [&] {
+    std::string all;
+    for (const Call& c : calls) all += model::vpr_output(c.label, &c.value, c.letters);
+    return all;
   });
   if (got == want) return;
   // Find the first call that differs.
   for (const Call& c : calls) {
     const std::string one = testing_io::capture_output([&] { valueio::vpr(c.label, &c.value, c.letters); });
     const std::string what = "vpr(" + quoted(c.label) + ", " + describe(c.value) + ", " + quoted(c.letters) + ")";
-    differences.compare(one, model::vpr_output(c.label, &c.value, c.letters), what);
+    differences.compare(one, model::vpr_output(c.label, &c.value, c.letters), [&] { return what; });
     if (one != model::vpr_output(c.label, &c.value, c.letters)) break;
   }
 }
