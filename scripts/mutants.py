@@ -25,6 +25,7 @@ import collections
 import os
 import random
 import re
+import signal
 import sys
 import tempfile
 import time
@@ -196,24 +197,31 @@ def run_generated(args):
         for f in unbuilt:
             print(f"not built on this platform, left out: {f}")
         mutants = [m for m in mutants if m.file not in unbuilt]
+        listed = [m for m in mutants if entry_key(m) in equivalents]
         if args.sample:
             candidates = [m for m in mutants if entry_key(m) not in equivalents]
             mutants = random.Random(args.seed).sample(candidates, min(args.sample, len(candidates)))
             print(f"a sample of {len(mutants)} of {len(candidates)} mutants, seed {args.seed}")
+            listed = []
+        elif not args.check_equivalents:
+            mutants = [m for m in mutants if entry_key(m) not in equivalents]
         print(f"{len(mutants)} mutants, {args.jobs} at a time, "
               f"ready after {time.monotonic() - started:.0f} s", flush=True)
         outcomes = {}
         os.makedirs(os.path.dirname(args.results), exist_ok=True)
         with open(args.results, "w", encoding="utf-8") as results:
-            def report(m, outcome, detail):
+            def report(m, outcome, detail, seconds):
                 if outcome in (KILLED, SURVIVED) and entry_key(m) in equivalents:
                     outcome = "equivalent" if outcome == SURVIVED else "killed, listed as equivalent"
                 outcomes[m] = outcome
-                results.write(f"{outcome}\t{m.name()}\t{detail}\n")
+                results.write(f"{outcome}\t{m.name()}\t{detail}\t{seconds:.1f}\n")
                 results.flush()
                 if args.verbose or outcome not in (KILLED, NOT_BUILT, SAME_CODE, "equivalent"):
                     print(f"{outcome:>16}  {m.name()}  {detail}", flush=True)
 
+            if not args.check_equivalents:
+                for m in listed:
+                    outcomes[m] = "equivalent"
             runner.run(mutants, report)
     elapsed = time.monotonic() - started
 
@@ -257,7 +265,7 @@ def run_hand_list(args):
     with tempfile.TemporaryDirectory(prefix="mutants.") as scratch:
         runner = mutant_runs.Runner(ROOT, scratch, max(1, min(args.jobs, len(mutants))))
 
-        def report(m, outcome, detail):
+        def report(m, outcome, detail, seconds):
             outcomes[m] = outcome
             mark = " (equivalent)" if m.equivalent else ""
             print(f"{outcome:>17}  {m.label}{mark}", flush=True)
@@ -287,6 +295,8 @@ def main():
     parser.add_argument("--list-file", default=HAND_LIST, help="the hand-written list")
     parser.add_argument("--equivalents", default=EQUIVALENTS,
                         help="the list of equivalent generated mutants")
+    parser.add_argument("--check-equivalents", action="store_true",
+                        help="try the listed equivalent mutants too, to find any that is killed")
     parser.add_argument("--sample", type=int, default=0,
                         help="only this many generated mutants, drawn by --seed")
     parser.add_argument("--seed", type=int, default=SAMPLE_SEED)
@@ -301,7 +311,18 @@ def main():
                         help="hand-written mutants by name; generated ones by a pattern")
     args = parser.parse_args()
     args.jobs = max(1, args.jobs)
-    return run_generated(args) if args.generate else run_hand_list(args)
+
+    def stop(signum, _frame):
+        mutant_runs.stop_every_session()
+        sys.exit(128 + signum)
+
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGHUP, stop)
+    try:
+        return run_generated(args) if args.generate else run_hand_list(args)
+    except KeyboardInterrupt:
+        mutant_runs.stop_every_session()
+        return 130
 
 
 if __name__ == "__main__":

@@ -40,6 +40,21 @@ def _run(command, timeout, cwd=None):
                           timeout=timeout)
 
 
+# The sessions of the test runs going on, ended when the script is stopped.
+_sessions = set()
+_sessions_lock = threading.Lock()
+_stopping = threading.Event()
+
+
+def stop_every_session():
+    """Ends the test runs going on; no tree takes another mutant."""
+    _stopping.set()
+    with _sessions_lock:
+        sessions = list(_sessions)
+    for session in sessions:
+        _kill_session(session)
+
+
 def _kill_session(session):
     """Ends every process of the session that a test run was started in."""
     for _ in range(3):
@@ -122,14 +137,17 @@ class Tree:
             tests[test["name"]] = labels
         return tests
 
-    def run_tests(self, arguments, test_jobs, deadline):
+    def run_tests(self, arguments, test_jobs, deadline, environment):
         """Runs ctest with the arguments and stops at the first test that
         fails. Returns (names of the tests that passed with their seconds,
         the first that failed or None)."""
         command = ["ctest", "--test-dir", self.build, "-j", str(test_jobs),
                    "--timeout", str(int(deadline)), "--no-tests=ignore", *arguments]
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, start_new_session=True)
+                                   stderr=subprocess.STDOUT, start_new_session=True,
+                                   env=environment)
+        with _sessions_lock:
+            _sessions.add(process.pid)
         expired = threading.Event()
 
         def expire():
@@ -157,6 +175,8 @@ class Tree:
                 _kill_session(process.pid)
             process.stdout.close()
             process.wait()
+            with _sessions_lock:
+                _sessions.discard(process.pid)
         if failed is None and expired.is_set():
             failed = "the tests ran past their time"
         elif failed is None and process.returncode != 0:
@@ -215,12 +235,21 @@ class Runner:
             self.trees = list(pool.map(lambda i: Tree(root, scratch, i, self.test_jobs),
                                        range(jobs)))
             list(pool.map(Tree.build_all, self.trees))
+        # The differential tests' model answers, recorded by the first run of
+        # the unchanged tree and replayed by every mutant's.
+        answers = os.path.join(scratch, "model-answers")
+        os.makedirs(answers)
+        self.environment = dict(os.environ, KEYWAY_MODEL_ANSWERS=answers)
         first = self.trees[0]
         tests = first.test_list()
-        passed, failed = first.run_tests([], self.test_jobs, 3600)
+        passed, failed = first.run_tests([], self.test_jobs, 3600, self.environment)
         if failed:
             sys.exit(f"mutants: the unchanged tree fails a test: {failed}")
-        self.plan = Plan(tests, passed, self.test_jobs)
+        # The times that a replay of the model's answers takes.
+        replayed, failed = first.run_tests([], self.test_jobs, 3600, self.environment)
+        if failed:
+            sys.exit(f"mutants: the unchanged tree fails a test: {failed}")
+        self.plan = Plan(tests, replayed, self.test_jobs)
         self.compiled = first.compiled_sources()
         self.lock = threading.Lock()
         self.idle = list(self.trees)
@@ -242,7 +271,8 @@ class Runner:
             if built:
                 return built, ""
             for arguments, names in self.plan.phases(library_of(mutant.file)):
-                _, failed = tree.run_tests(arguments, self.test_jobs, self.plan.deadline(names))
+                _, failed = tree.run_tests(arguments, self.test_jobs, self.plan.deadline(names),
+                                           self.environment)
                 if failed:
                     return KILLED, failed
             return SURVIVED, ""
@@ -261,7 +291,7 @@ class Runner:
 
         def take(tree):
             with lock:
-                if not pending:
+                if not pending or _stopping.is_set():
                     return None
                 file = tree.last_file if tree.last_file in pending else \
                     max(pending, key=lambda name: len(pending[name]))
@@ -273,9 +303,10 @@ class Runner:
 
         def work(tree):
             while (m := take(tree)) is not None:
+                started = time.monotonic()
                 outcome, detail = self.try_mutant(tree, m)
                 with lock:
-                    report(m, outcome, detail)
+                    report(m, outcome, detail, time.monotonic() - started)
 
         with concurrent.futures.ThreadPoolExecutor(len(self.trees)) as pool:
             for future in [pool.submit(work, tree) for tree in self.trees]:
