@@ -13,7 +13,8 @@
 #                                          40 of them, drawn by a fixed seed
 #   scripts/mutants.py --generate --list   the mutants, without running them
 #
-# --jobs N tries N mutants at once (half the cores by default). Generated
+# --jobs N tries N mutants at once (half the cores by default), and --cores
+# caps the cores they share. Generated
 # mutants are matched against tests/equivalent-mutants.txt, the faults that
 # cannot change behaviour: those are left out of the kill rate, and an entry
 # that no generated mutant matches any more is reported as stale.
@@ -191,7 +192,7 @@ def run_generated(args):
 
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="mutants.") as scratch:
-        runner = mutant_runs.Runner(ROOT, scratch, args.jobs)
+        runner = mutant_runs.Runner(ROOT, scratch, args.jobs, args.cores)
         compiled = {f for f in runner.compiled if f.startswith(SOURCE_FOLDERS)}
         unbuilt = sorted({m.file for m in mutants if m.file.endswith(".cpp") and m.file not in compiled})
         for f in unbuilt:
@@ -263,7 +264,7 @@ def run_hand_list(args):
     started = time.monotonic()
     outcomes = {}
     with tempfile.TemporaryDirectory(prefix="mutants.") as scratch:
-        runner = mutant_runs.Runner(ROOT, scratch, max(1, min(args.jobs, len(mutants))))
+        runner = mutant_runs.Runner(ROOT, scratch, max(1, min(args.jobs, len(mutants))), args.cores)
 
         def report(m, outcome, detail, seconds):
             outcomes[m] = outcome
@@ -290,6 +291,8 @@ def main():
     parser = argparse.ArgumentParser(description="Plants mutants and runs the tests on each.")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="mutants tried at once, each in a scratch tree of its own")
+    parser.add_argument("--cores", type=int, default=os.cpu_count() or 2,
+                        help="the cores that the builds and tests of all jobs share")
     parser.add_argument("--generate", action="store_true",
                         help="the mutants that the rules make, not the hand-written list")
     parser.add_argument("--list-file", default=HAND_LIST, help="the hand-written list")

@@ -3,8 +3,9 @@
 # Builds and runs every test: with g++ and with clang++ (warnings as errors),
 # and once more under AddressSanitizer and UndefinedBehaviorSanitizer (the
 # presets gcc, clang and sanitize); then the checks of how others configure,
-# install and package the project, the Windows build, a bounded fuzz run and
-# valgrind. JOBS= caps the parallel compiles and tests.
+# install and package the project, the Windows build, a bounded fuzz run,
+# valgrind and a sample of mutants. JOBS= caps the parallel compiles and
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
@@ -16,6 +17,6 @@ for preset in gcc clang sanitize; do
   preset_tree "$preset"
   preset_test "$preset"
 done
-for check in configure install examples deb windows fuzz valgrind; do
+for check in configure install examples deb windows fuzz valgrind mutants; do
   bash "scripts/test-$check.sh"
 done

@@ -226,8 +226,7 @@ class Plan:
 class Runner:
     """Trees to try mutants in, N at once."""
 
-    def __init__(self, root, scratch, jobs):
-        cores = os.cpu_count() or 2
+    def __init__(self, root, scratch, jobs, cores):
         self.jobs = jobs
         self.test_jobs = max(1, cores // jobs)
         self.trees = []
@@ -245,11 +244,7 @@ class Runner:
         passed, failed = first.run_tests([], self.test_jobs, 3600, self.environment)
         if failed:
             sys.exit(f"mutants: the unchanged tree fails a test: {failed}")
-        # The times that a replay of the model's answers takes.
-        replayed, failed = first.run_tests([], self.test_jobs, 3600, self.environment)
-        if failed:
-            sys.exit(f"mutants: the unchanged tree fails a test: {failed}")
-        self.plan = Plan(tests, replayed, self.test_jobs)
+        self.plan = Plan(tests, passed, self.test_jobs)
         self.compiled = first.compiled_sources()
         self.lock = threading.Lock()
         self.idle = list(self.trees)
