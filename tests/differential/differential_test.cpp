@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The library's fast core against the printf/strtod model: for every value of
-// every set, the decimals ndp finds and the text vpr makes, byte for byte,
-// for every real conversion letter at both widths, for letters with tails
-// and whole formats, and for integers.
+// every set, the decimals ndp finds, the fast core's text at those decimals
+// (printf's, though a text with an exponent never reaches the output) and
+// the text vpr makes, byte for byte, for every real conversion letter at
+// both widths, for letters with tails and whole formats, and for integers.
 //
 // The sets are drawn from a fixed set of seeds; a failure prints its seed,
 // and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,8 +104,18 @@ void check_real(Differences& differences, ModelAnswers& answers, T value, const 
   const std::uint64_t arguments = Digest().add(&value, sizeof value).add(letters).value();
   if (with_ndp) {
     const std::int16_t fast = valueio::ndp(&value, letters);
-    differences.compare(fast, answers.answer(arguments, fast, [&] { return model::ndp(&value, letters); }),
-                        [&] { return "ndp of " + what(); });
+    const std::int16_t decimals =
+        answers.answer(arguments, fast, [&] { return model::ndp(&value, letters); });
+    differences.compare(fast, decimals, [&] { return "ndp of " + what(); });
+    // The text at those decimals, before any engineering text replaces it.
+    const char letter = model::real_letter(letters);
+    const auto v = static_cast<double>(value);
+    char number[valueio::detail::kRealTextCapacity];
+    const std::string needed(number, valueio::detail::format_needed(number, v, std::is_same_v<T, float>, letter));
+    differences.compare(needed, answers.answer(arguments, needed, [&] {
+                          return model::printf_real(v, letter, decimals);
+                        }),
+                        [&] { return "text at the decimals needed of " + what(); });
   }
   const auto text = library_text(&value, letters);
   differences.compare(text, answers.answer(arguments, text, [&] { return model::value_text(&value, letters); }),
