@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The library's fast core against the printf/strtod model: for every value of
-// every set, the decimals ndp finds, the fast core's text at those decimals
-// (printf's, though a text with an exponent never reaches the output) and
-// the text vpr makes, byte for byte, for every real conversion letter at
-// both widths, for letters with tails and whole formats, and for integers.
+// every set, the decimals ndp finds and each way the fast core has to them,
+// the fast core's text at those decimals (printf's, though a text with an
+// exponent never reaches the output) and the text vpr makes, byte for byte,
+// for every real conversion letter at both widths, for letters with tails
+// and whole formats, and for integers.
 //
 // The sets are drawn from a fixed set of seeds; a failure prints its seed,
 // and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
@@ -18,9 +19,12 @@
 #include <gtest/gtest.h>
 #include <valueio/valueio.h>
 
+#include "decimals.h"
+#include "letters.h"
 #include "model_answers.h"
 #include "printf_model.h"
 #include "run_seed.h"
+#include "shortest.h"
 #include "stdio_capture.h"
 #include "value_sets.h"
 #include "value_text.h"
@@ -107,11 +111,22 @@ void check_real(Differences& differences, ModelAnswers& answers, T value, const 
     const std::int16_t decimals =
         answers.answer(arguments, fast, [&] { return model::ndp(&value, letters); });
     differences.compare(fast, decimals, [&] { return "ndp of " + what(); });
-    // The text at those decimals, before any engineering text replaces it.
+    // Each way to the decimals that ndp chains, on its own: by arithmetic in
+    // fixed notation, where that settles them, and from the shortest decimal.
     const char letter = model::real_letter(letters);
     const auto v = static_cast<double>(value);
+    constexpr bool is_float = std::is_same_v<T, float>;
+    if (valueio::detail::is_fixed_letter(letter)) {
+      if (const auto text = valueio::detail::fixed_text_by_arithmetic(v, is_float)) {
+        differences.compare(text->precision, decimals,
+                            [&] { return "decimals by arithmetic of " + what(); });
+      }
+    }
+    differences.compare(valueio::detail::decimals_needed(valueio::detail::shortest(v, is_float), letter),
+                        decimals, [&] { return "decimals from the shortest decimal of " + what(); });
+    // The text at those decimals, before any engineering text replaces it.
     char number[valueio::detail::kRealTextCapacity];
-    const std::string needed(number, valueio::detail::format_needed(number, v, std::is_same_v<T, float>, letter));
+    const std::string needed(number, valueio::detail::format_needed(number, v, is_float, letter));
     differences.compare(needed, answers.answer(arguments, needed, [&] {
                           return model::printf_real(v, letter, decimals);
                         }),
