@@ -225,6 +225,33 @@ TEST(vpr, gives_every_conversion_the_argument_it_takes) {
   expect_prints(cases);
 }
 
+// Each flag reaches printf where it means something for the conversion, and
+// only there: "#" for o, x, X and the reals, "0" for all but c and s, a
+// precision for all but c; the length is the argument's own.
+TEST(vpr, passes_on_the_flags_that_the_conversion_defines) {
+  const Case cases[] = {
+      {__LINE__, integer(VAL_INT, 8), "%#o d", "010 d"},
+      {__LINE__, integer(VAL_INT, 255), "%#x d", "0xff d"},
+      {__LINE__, integer(VAL_INT, 255), "%#X d", "0XFF d"},
+      {__LINE__, real64(1.0), "%#.0a lf", "0x1.p+0 lf"},
+      {__LINE__, real64(1.0), "%#.0A lf", "0X1.P+0 lf"},
+      {__LINE__, real64(2.0), "%#.0lf", "2."},
+      {__LINE__, real64(2.0), "%#.0lF", "2."},
+      {__LINE__, real64(1.5), "%#lg", "1.50000"},
+      {__LINE__, real32(1.5), "%#G", "1.50000"},
+      {__LINE__, integer(VAL_INT, 1234), "%#d", "1,234"},
+      {__LINE__, integer(VAL_INT, 42), "%-+ 5d|", "+42  |"},
+      {__LINE__, real64(2.5), "%05.1lf", "002.5"},
+      {__LINE__, integer(VAL_CHAR, 'y'), "%05c", "    y"},
+      {__LINE__, integer(VAL_CHAR, 'x'), "%.3c", "x"},
+      {__LINE__, text("ab"), "%05s", "   ab"},
+      {__LINE__, integer(VAL_INT, -1), "%x d", "ffffffff d"},
+      {__LINE__, integer(VAL_BYTE, -100), "%hx d", "ff9c d"},
+      {__LINE__, integer(VAL_BYTE, -100), "%hhx d", "9c d"},
+  };
+  expect_prints(cases);
+}
+
 // Field widths and precisions are taken up to 9999 and refused above.
 TEST(vpr, takes_widths_and_precisions_up_to_9999) {
   struct Row {
