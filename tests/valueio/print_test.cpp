@@ -140,6 +140,9 @@ TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
       {__LINE__, text("12345"), "s", "12345"},
       {__LINE__, text("50%"), "s", "50%"},            // a "%" in a value is text
       {__LINE__, integer(VAL_INT, 50), "%d%%", "50%"},
+      {__LINE__, integer(VAL_INT, 50), "%% %d", "% 50"},
+      {__LINE__, integer(VAL_INT, 1234), "No. %d", "No. 1,234"},
+      {__LINE__, integer(VAL_UINT, 65535), "du", "65,535u"},  // "%du": not plain decimal letters
       {__LINE__, integer(VAL_INT, 255), "%x d", "ff d"},
   };
   expect_prints(cases);
@@ -219,6 +222,9 @@ TEST(vpr, gives_every_conversion_the_argument_it_takes) {
       {__LINE__, text("brass"), "%.3s", "bra"},
       {__LINE__, integer(VAL_LONG, -123456), "%lld", "-123,456"},  // "ll" is a length too
       {__LINE__, integer(VAL_INT, 300), "%hhd l", "44 l"},         // narrowed as printf does
+      {__LINE__, integer(VAL_INT, 5), "%zd", "5"},
+      {__LINE__, integer(VAL_INT, 5), "%td", "5"},
+      {__LINE__, integer(VAL_INT, 5), "%jd", "5"},
       {__LINE__, integer(VAL_INT, 300), "%hd l", "300 l"},
       {__LINE__, integer(VAL_CHAR, -56), "%d sec", "-56 sec"},      // a character's byte is signed
   };
