@@ -41,7 +41,7 @@ def _run(command, timeout, cwd=None):
 
 
 # The sessions of the test runs going on, ended when the script is stopped.
-_sessions = set()
+_sessions = {}  # session: the folder of its tree
 _sessions_lock = threading.Lock()
 _stopping = threading.Event()
 
@@ -50,13 +50,15 @@ def stop_every_session():
     """Ends the test runs going on; no tree takes another mutant."""
     _stopping.set()
     with _sessions_lock:
-        sessions = list(_sessions)
-    for session in sessions:
-        _kill_session(session)
+        sessions = list(_sessions.items())
+    for session, folder in sessions:
+        _kill_session(session, folder)
 
 
-def _kill_session(session):
-    """Ends every process of the session that a test run was started in."""
+def _kill_session(session, folder=None):
+    """Ends every process of the session that a test run was started in, and
+    every program of the folder: the tests start keyway in sessions of its
+    own."""
     for _ in range(3):
         found = False
         for entry in os.listdir("/proc"):
@@ -65,10 +67,11 @@ def _kill_session(session):
             try:
                 with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as f:
                     fields = f.read().rsplit(")", 1)[1].split()
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    program = f.read().split(b"\0", 1)[0].decode(errors="replace")
             except OSError:
                 continue
-            if int(fields[3]) == session:  # the session id
-                found = True
+            if int(fields[3]) == session or (folder and program.startswith(folder + "/")):
                 try:
                     os.kill(int(entry), signal.SIGKILL)
                 except OSError:
@@ -147,12 +150,12 @@ class Tree:
                                    stderr=subprocess.STDOUT, start_new_session=True,
                                    env=environment)
         with _sessions_lock:
-            _sessions.add(process.pid)
+            _sessions[process.pid] = self.source
         expired = threading.Event()
 
         def expire():
             expired.set()
-            _kill_session(process.pid)
+            _kill_session(process.pid, self.source)
 
         timer = threading.Timer(deadline, expire)
         timer.start()
@@ -172,11 +175,11 @@ class Tree:
         finally:
             timer.cancel()
             if failed is not None or process.poll() is None:
-                _kill_session(process.pid)
+                _kill_session(process.pid, self.source)
             process.stdout.close()
             process.wait()
             with _sessions_lock:
-                _sessions.discard(process.pid)
+                _sessions.pop(process.pid, None)
         if failed is None and expired.is_set():
             failed = "the tests ran past their time"
         elif failed is None and process.returncode != 0:
