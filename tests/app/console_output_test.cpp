@@ -49,6 +49,10 @@ class OnTerminal : public testing::Test {
     if (saved_.valid()) dup2(saved_.get(), STDOUT_FILENO);
   }
 
+  // The terminal hangs up: its master side goes, and every later write to it
+  // fails.
+  void hang_up() { master_.reset(); }
+
   std::string shown_after(const std::function<void()>& write) {
     write();
     std::string got;
@@ -113,6 +117,19 @@ TEST_F(OnTerminal, screen_operations_show_and_return_the_current_colours) {
     EXPECT_EQ(shown, step.shown);
     EXPECT_EQ(previous, step.previous);
   }
+}
+
+// A terminal that hangs up after the console has chosen it: every screen
+// operation returns at once, as the writes to it fail, and the colours are
+// still kept.
+TEST_F(OnTerminal, screen_operations_go_on_when_the_terminal_hangs_up) {
+  EXPECT_EQ(shown_after([] { console::select_text_mode(); }), "\x1b[0;37;40m\x1b[r\x1b[H");
+  hang_up();
+  EXPECT_EQ(console::set_background(2), 0);
+  EXPECT_EQ(console::set_text_colour(14), 7);
+  console::clear_screen();
+  console::write_line("KEYWAY CALCULATIONS");
+  EXPECT_EQ(console::set_text_colour(7), 14);
 }
 
 }  // namespace
