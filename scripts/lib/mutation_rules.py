@@ -56,13 +56,16 @@ class Mutant:
         for start, end, replacement in reversed(self.edits):
             changed = changed[:start - line_start] + replacement + changed[end - line_start:]
         self.mutated = " ".join(changed.split())
-        self.occurrence = 1  # set by generate(): among mutants of the same key
+        self.occurrence = 1  # set by mutants_of(): among mutants of the same key
+        self.number = 0      # set by mutants_of(): among mutants of the same name
 
     def key(self):
         return (self.file, self.rule, self.original, self.mutated)
 
     def name(self):
-        suffix = f" #{self.occurrence}" if self.occurrence > 1 else ""
+        """A name of its own in the file: its line, its rule and its change,
+        and a number where another change of the line reads the same."""
+        suffix = f" #{self.number}" if self.number > 1 else ""
         return f"{self.file}:{self.line}: {self.rule}: {self.summary}{suffix}"
 
     def apply(self, source):
@@ -581,8 +584,11 @@ def mutants_of(path, source, rules=RULES):
     for rule in rules:
         found.extend(_RULE_FUNCTIONS[rule](f))
     found.sort(key=lambda m: (m.edits[0][0], RULES.index(m.rule), m.mutated))
-    counts = {}
+    counts, names = {}, {}
     for m in found:
         counts[m.key()] = counts.get(m.key(), 0) + 1
         m.occurrence = counts[m.key()]
+        base = m.name()
+        names[base] = names.get(base, 0) + 1
+        m.number = names[base]
     return found
