@@ -251,6 +251,8 @@ TEST(vpr, passes_on_the_flags_that_the_conversion_defines) {
       {__LINE__, integer(VAL_CHAR, 'y'), "%05c", "    y"},
       {__LINE__, integer(VAL_CHAR, 'x'), "%.3c", "x"},
       {__LINE__, text("ab"), "%05s", "   ab"},
+      {__LINE__, text("ab"), "%-5s|", "ab   |"},
+      {__LINE__, integer(VAL_CHAR, 'y'), "%-3c|", "y  |"},
       {__LINE__, integer(VAL_INT, -1), "%x d", "ffffffff d"},
       {__LINE__, integer(VAL_BYTE, -100), "%hx d", "ff9c d"},
       {__LINE__, integer(VAL_BYTE, -100), "%hhx d", "9c d"},
