@@ -144,6 +144,12 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
     EXPECT_EQ(valueio::detail::nearer_reads_back(s), c.evenly_spaced || c.exact);
     EXPECT_EQ(valueio::detail::spacing_above(s), c.spacing_above);
   }
+  // 2^-k is exactly 5^k times 10^-k, and 5^k has at most 17 digits up to
+  // k = 23: the shortest decimal is the value itself. From 2^-24 on it is not.
+  for (int k = 1; k <= 30; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(valueio::detail::is_exact(shortest(std::ldexp(1.0, -k), false)), k <= 23);
+  }
 }
 
 }  // namespace
