@@ -108,6 +108,7 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
     double spacing_above;
   };
   const double dmin = std::numeric_limits<double>::min();
+  const double fmin = std::numeric_limits<float>::min();
   const Case cases[] = {
       {__LINE__, 1.0, false, false, true, 0x1p-52},
       {__LINE__, 1.5, false, true, false, 0x1p-52},
@@ -127,6 +128,7 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
       {__LINE__, dmin, false, true, false, 0x1p-1074},  // subnormals below: the same spacing
       {__LINE__, 2 * dmin, false, false, false, 0x1p-1073},
       {__LINE__, 5e-324, false, true, false, 0x1p-1074},
+      {__LINE__, 1 + 0x1p-52, false, true, false, 0x1p-52},   // the lowest significand bit
       {__LINE__, 1.0, true, false, true, 0x1p-23},
       {__LINE__, 3.0, true, true, true, 0x1p-22},
       {__LINE__, 0.1, true, true, false, 0x1p-27},
@@ -135,6 +137,9 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
       {__LINE__, 0x1p30, true, false, false, 128.0},    // "10737418" and a power of ten
       {__LINE__, 0x1p-20, true, false, false, 0x1p-43},
       {__LINE__, 0.5, true, false, true, 0x1p-24},
+      {__LINE__, 1 + 0x1p-23, true, true, false, 0x1p-23},
+      {__LINE__, fmin, true, true, false, 0x1p-149},          // a power of two, spaced as a float
+      {__LINE__, 2 * fmin, true, false, false, 0x1p-148},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
