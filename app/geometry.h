@@ -15,6 +15,13 @@ using valueio::Real;
 // of it the caller wants made.
 using SquareRoot = Real (*)(Real);
 
+// The three lengths that make a joint: the shaft and the key in it.
+struct Joint {
+  Real D;  // shaft diameter
+  Real K;  // key width
+  Real H;  // key height
+};
+
 // Lengths in the unit of the inputs; the comments name what each measures.
 struct KeyDepths {
   Real Y;  // chordal height: the shaft's arc above a chord as long as the key

@@ -2,7 +2,10 @@
 // keyway: shows the recommended key sizes by shaft diameter, asks for the
 // shaft diameter, the key width and the key height, and reports how deep the
 // keyseat in the shaft and the keyway in the hub are to be cut. Lengths are
-// in inches. It reads nothing but the three answers and always exits 0.
+// in inches. Without arguments it reads nothing but the three answers and
+// always exits 0; with them, it prints help, its version, the report of the
+// lengths given or the chart of standard keys, or exits 2 with one line on
+// what is wrong.
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -10,7 +13,11 @@
 #include <console/console.h>
 #include <valueio/valueio.h>
 
+#include "chart.h"
+#include "command_line.h"
 #include "geometry.h"
+#include "joint.h"
+#include "report.h"
 
 namespace {
 
@@ -51,19 +58,10 @@ Real checked_sqrt(Real x) {
   return std::sqrt(x);
 }
 
-}  // namespace
-
-int main() {
-#ifdef SIGPIPE
-  // When the reader of standard output has gone (keyway | head -3), writes
-  // fail and are ignored like any other failed write, instead of ending the
-  // run by a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
-#ifdef SIGXFSZ
-  // The same for writes beyond the file size limit (ulimit -f).
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+// The interactive run: the screen, the table, the three prompts and the
+// report. The terminal gets its own colours back at the end, for whatever
+// comes after the run; the screen stays as the run left it.
+void run_calculator() {
   setup_screen();
   console::write_line("KEYWAY CALCULATIONS\n");
   console::write_line("Shaft Diameter   Recommended Key Size\n");
@@ -79,19 +77,66 @@ int main() {
   const keyway::KeyDepths depths = keyway::key_depths(D, K, H, checked_sqrt);
 
   console::write_formatted("\n");
-  console::write_formatted("Shaft diameter (D)         = %.4lf in\n", D);
-  console::write_formatted("Key width (K)              = %.4lf in\n", K);
-  console::write_formatted("Key height (H)             = %.4lf in\n", H);
-  console::write_formatted("Keyseat depth (M)          = %.4lf in\n", depths.M);
-  console::write_formatted("Keyway depth (N)           = %.4lf in\n", depths.N);
-  console::write_formatted("Depth of cut in shaft (Q)  = %.4lf in\n", depths.Q);
-  console::write_formatted("Depth of cut in hub (R)    = %.4lf in\n", depths.R);
-  console::write_formatted("\n");
-  console::write_line(
-      "Keyseat depth measured bottom of keyseat to opposite side of shaft on "
-      "cl.");
-  console::write_line(
-      "Keyway depth measured top of hub keyway to opposide side of hole on "
-      "cl.");
+  keyway::write_report({D, K, H}, depths);
+  console::reset_attributes();
+}
+
+// The report of the joint that the lengths name, as text or JSON, without
+// the screen, the table or the prompts.
+int run_report(const keyway::CommandLine& command) {
+  const keyway::JointOrProblem read = keyway::joint_from(command.lengths, command.shape);
+  if (!read.problem.empty()) {
+    keyway::write_usage_error(read.problem);
+    return keyway::kUsageErrorStatus;
+  }
+  const keyway::Joint& joint = read.joint;
+  const keyway::KeyDepths depths = keyway::key_depths(joint.D, joint.K, joint.H, checked_sqrt);
+  // Lengths near the largest Real can take a depth beyond it.
+  if (!(std::isfinite(depths.Y) && std::isfinite(depths.M) && std::isfinite(depths.N) &&
+        std::isfinite(depths.Q) && std::isfinite(depths.R))) {
+    keyway::write_usage_error("the lengths are too large for the depths to be worked out");
+    return keyway::kUsageErrorStatus;
+  }
+  if (command.json) {
+    console::write_line(keyway::json_object(joint, depths).c_str());
+  } else {
+    keyway::write_report(joint, depths);
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+#ifdef SIGPIPE
+  // When the reader of standard output has gone (keyway | head -3), writes
+  // fail and are ignored like any other failed write, instead of ending the
+  // run by a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGXFSZ
+  // The same for writes beyond the file size limit (ulimit -f).
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  const keyway::CommandLine command = keyway::read_command_line(argc, argv);
+  switch (command.action) {
+    case keyway::Action::calculator:
+      run_calculator();
+      return 0;
+    case keyway::Action::help:
+      std::fwrite(keyway::help_text().data(), 1, keyway::help_text().size(), stdout);
+      return 0;
+    case keyway::Action::version:
+      std::fputs(keyway::version_text().c_str(), stdout);
+      return 0;
+    case keyway::Action::report:
+      return run_report(command);
+    case keyway::Action::chart:
+      keyway::write_chart(command.shape, command.json, checked_sqrt);
+      return 0;
+    case keyway::Action::usage_error:
+      break;
+  }
+  keyway::write_usage_error(command.problem);
+  return keyway::kUsageErrorStatus;
 }

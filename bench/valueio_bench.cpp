@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What one call of ndp, vpr or vin costs, on everyday and arbitrary values,
 // next to the calls it is measured against: one std::to_chars shortest call,
-// one snprintf "%.17g", one printf "%.17g" with its fflush, a hand-written
-// prompt (its text written and flushed once, one fgets, one strtod), and the
-// printf/strtod model of the same rules. The run ends with the ratios that
-// matter, each taken within this one run.
+// one snprintf "%.17g", one printf "%.17g" with its fflush, {fmt}'s "{}"
+// (the shortest text, never grouped) and "{:L}" (the shortest text grouped
+// with commas), a hand-written prompt (its text written and flushed once, one
+// fgets, one strtod), and the printf/strtod model of the same rules. The run
+// ends with the ratios that matter, each taken within this one run.
 //
 // Standard output goes to /dev/null for the whole run, so that vpr, vin and
 // printf write and flush as they do to any file; the reports go to standard
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <locale>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <valueio/typed.h>
 #include <valueio/valueio.h>
 
 #include "printf_model.h"
@@ -73,6 +77,19 @@ void add(const std::string& name, const std::vector<T>& values, Call call) {
   });
 }
 
+// Commas between the thousands and a decimal point, as valueio groups: the
+// locale that {fmt}'s "{:L}" is given.
+struct CommaThousands : std::numpunct<char> {
+  char do_decimal_point() const override { return '.'; }
+  char do_thousands_sep() const override { return ','; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+const std::locale& comma_thousands() {
+  static const std::locale locale(std::locale::classic(), new CommaThousands);
+  return locale;
+}
+
 template <class T>
 void add_real_set(const std::string& set, const std::vector<T>& values) {
   add("to_chars shortest/" + set, values, [](T v) {
@@ -88,6 +105,25 @@ void add_real_set(const std::string& set, const std::vector<T>& values) {
   add("printf %.17g + fflush/" + set, values, [](T v) {
     std::printf("%.17g", static_cast<double>(v));
     std::fflush(stdout);
+  });
+  // The shortest text of a value of any finite magnitude, and its grouped
+  // form, fit in 64 characters.
+  add("fmt {}/" + set, values, [](T v) {
+    char text[64];
+    benchmark::DoNotOptimize(fmt::format_to(text, "{}", v));
+    benchmark::ClobberMemory();
+  });
+  add("fmt {:L}/" + set, values, [](T v) {
+    char text[64];
+    benchmark::DoNotOptimize(fmt::format_to(text, comma_thousands(), "{:L}", v));
+    benchmark::ClobberMemory();
+  });
+  // The text of the value as vpr writes it for its kind's bare letters
+  // ("lf" or "f"), into a buffer: the library's to_text.
+  add("to_text/" + set, values, [](T v) {
+    char text[valueio::detail::kNumberTextCapacity];
+    benchmark::DoNotOptimize(valueio::to_text(text, text + sizeof text, v).ptr);
+    benchmark::ClobberMemory();
   });
 
   const bool is_float = sizeof(T) == sizeof(float);
@@ -242,6 +278,9 @@ int main(int argc, char** argv) {
   const char* shortest = "to_chars shortest/typical";
   const char* printf_flush = "printf %.17g + fflush/typical";
   reporter.ratio(out, "ndp/lf/typical", shortest, 1.5);
+  reporter.ratio(out, "to_text/typical", shortest, 1.3);
+  reporter.ratio(out, "to_text/typical", "fmt {}/typical", 0);
+  reporter.ratio(out, "to_text/typical", "fmt {:L}/typical", 0);
   reporter.ratio(out, "vpr text/lf/typical", shortest, 2.5);
   reporter.ratio(out, "vpr text/le/typical", shortest, 3.5);
   reporter.ratio(out, "vpr/lf/typical", printf_flush, 1.0);

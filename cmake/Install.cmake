@@ -24,7 +24,7 @@ if(KEYWAY_INSTALL OR VALUEIO_INSTALL)
   include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
 endif()
 
-if(KEYWAY_INSTALL)
+if(KEYWAY_INSTALL AND KEYWAY_BUILD_PROGRAM)
   if(TARGET keyway)
     install(TARGETS keyway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
             COMPONENT ${KEYWAY_COMPONENT})
@@ -73,6 +73,11 @@ if(VALUEIO_INSTALL)
   install(EXPORT valueioTargets NAMESPACE valueio::
           DESTINATION ${VALUEIO_CMAKE_PACKAGE_DIR}
           COMPONENT ${VALUEIO_DEVELOPMENT_COMPONENT})
+  # The build tree is a package too: find_package(valueio) with the build
+  # directory in CMAKE_PREFIX_PATH (or valueio_DIR) takes the library as
+  # built there.
+  export(EXPORT valueioTargets NAMESPACE valueio::
+         FILE ${PROJECT_BINARY_DIR}/valueioTargets.cmake)
 
   configure_package_config_file(
     ${CMAKE_CURRENT_LIST_DIR}/valueioConfig.cmake.in

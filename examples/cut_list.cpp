@@ -13,9 +13,13 @@ int main() {
   // conversion letters of vin and vpr: every character of those counts, so
   // "lf cm" would name a character, "lf s" a text, and "lf feet" print
   // engineering notation.)
+  //
+  // An answer is read whole: "1,200" pieces, a length of "3/4" or "1-1/2".
+  // The count is checked: on a terminal, an answer outside 1 to 10,000 is
+  // asked for again; elsewhere it keeps the default.
   std::uint16_t pieces;
   double length;
-  valueio::ask("Pieces", pieces, 12);
+  valueio::prompt_within("Pieces", pieces, 12, 1, 10000);
   valueio::ask("Length", length, 0.75, "m");
 
   const double stock = pieces * length;

@@ -108,6 +108,7 @@ PRINT = {
     # engineering text of zeros, subnormals, infinities and NaNs.
     "fault-1e30": print_seed("double", 1e30, "lf"),
     "fault-1e300": print_seed("double", 1e300, "lf"),
+    "fault-text-over-40": print_seed("double", 0, "s", text="x" * 60),
     "fault-max": print_seed("double", 1.7976931348623157e308, "lf"),
     "fault-lx": print_seed("u32", 0xDEADBEEF, "lx"),
     "fault-d-items": print_seed("i16", 7, "d items"),
@@ -201,6 +202,18 @@ PROMPT = {
     "vin-end-of-input": prompt_seed(KEYWAY, b""),
     "vin-invalid": prompt_seed([("Speed", "x", 1, "in"), D], b"2.5\n"),
     "vin-crlf": prompt_seed([D], b"2.5\r\n"),
+    # Answers read whole: grouped, engineering and fraction forms, and the
+    # numbers that run on unreadably.
+    "vin-fractions": prompt_seed(KEYWAY, b"1-1/4\n5/16\n1 1/4\n"),
+    "vin-grouped-real": prompt_seed(KEYWAY, b"1,234.5\n-12,345,678\n1,000 in\n"),
+    "vin-engineering": prompt_seed(KEYWAY, b"12.5 E-3\n1 E21\n500 E-3 m\n"),
+    "vin-runs-on": prompt_seed(KEYWAY, b"1,5\n1/0\n1/4/8\n"),
+    "vin-integer-forms": prompt_seed([("N", "u", 7, ""), ("N", "ld", 7, ""), ("N", "d", 7, "")],
+                                     b"1,200\n1/4\n12.5\n"),
+    "vin-float-forms": prompt_seed([("X", "f", 1, ""), ("X", "e", 1, ""), ("X", "g", 1, "")],
+                                   b"1/3\n12.5 E-3\n16,777,217\n"),
+    "vin-cut-number": prompt_seed(KEYWAY, b"1" * 45 + b"\n2.5" + b" " * 40 + b"x\n\n"),
+    "vin-utf8-cut": prompt_seed([("Material", "s", 0, "")], "ä".encode() * 25 + b"\n"),
     # Past faults: integers that overflow, reals that are not decimal or not
     # finite, long lines, long units.
     **{f"fault-overflow-{letters}": prompt_seed([("N", letters, 0, "")],

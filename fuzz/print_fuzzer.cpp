@@ -6,7 +6,9 @@
 // that reads back within the tolerance, vpr with its text of a real. And
 // that text must read back within the tolerance of the value, with commas
 // only ever after a digit. Where the letters are a kind's bare letters and a
-// tail, the typed show of that kind must write the same bytes.
+// tail, the typed show of that kind must write the same bytes. The text of
+// a number of any kind must read back through from_text, as an answer
+// would, to that number.
 //
 // Input: eight value bytes (each kind reads the first 1, 2, 4 or 8 of them),
 // then the conversion letters, the label, the text of a VAL_STRING value and
@@ -14,6 +16,7 @@
 // is the value of the two real kinds instead of the bytes: mutated digits
 // find ties and values at the tolerance far sooner than mutated bits.
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +27,9 @@
 #include <valueio/typed.h>
 #include <valueio/valueio.h>
 
+#include "answer_line.h"
 #include "check.h"
+#include "number_reading.h"
 #include "input_reader.h"
 #include "decimal_scan.h"
 #include "digit_grouping.h"
@@ -286,27 +291,61 @@ std::string check_print(const Input& in) {
   return text;
 }
 
-// The value bytes printed with the plain letters of every kind.
+// The text of a number reads back whole, as an answer would: an integer as
+// itself, a finite real within half a unit of the text's last digit or the
+// tolerance.
+template <class T>
+void check_reads_back(const std::string& text, T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(v)) return;  // "inf" and "nan" are no numbers
+  }
+  T back{};
+  const auto read = valueio::from_text(text.data(), text.data() + text.size(), back);
+  check(read.ec == std::errc{} && read.ptr == text.data() + text.size(),
+        "the text of a number reads back whole");
+  if constexpr (std::is_floating_point_v<T>) {
+    check(std::fabs(static_cast<double>(back) - static_cast<double>(v)) <=
+              model::read_back_allowance(text, v, std::is_same_v<T, float>),
+          "the text of a real reads back within its last digit");
+  } else {
+    check(back == v, "the text of an integer reads back as the integer");
+  }
+}
+
+// The value bytes printed with the plain letters of every kind, and read
+// back.
 void check_every_kind(Input in) {
   in.label.clear();
   const auto integer = [&](const char* letters, std::string want) {
     in.letters = letters;
     fuzz::describe("letters", letters);
-    check(check_print(in) == want,
-          "an integer prints as its decimal digits, grouped from VAL_INT up");
+    const std::string text = check_print(in);
+    check(text == want, "an integer prints as its decimal digits, grouped from VAL_INT up");
+    return text;
   };
   integer("c", std::string(1, static_cast<char>(in.value[0])));
-  integer("hd", std::to_string(value_as<std::int8_t>(in)));
-  integer("hu", std::to_string(value_as<std::uint8_t>(in)));
-  integer("d", model::grouped(std::to_string(value_as<std::int16_t>(in))));
-  integer("u", model::grouped(std::to_string(value_as<std::uint16_t>(in))));
-  integer("ld", model::grouped(std::to_string(value_as<std::int32_t>(in))));
-  integer("lu", model::grouped(std::to_string(value_as<std::uint32_t>(in))));
-  integer("s", in.text);
-  for (const char* letters : {"f", "e", "g", "E", "F", "G", "lf", "le", "lg", "LE", "LF", "lG"}) {
+  check_reads_back(integer("hd", std::to_string(value_as<std::int8_t>(in))),
+                   value_as<std::int8_t>(in));
+  check_reads_back(integer("hu", std::to_string(value_as<std::uint8_t>(in))),
+                   value_as<std::uint8_t>(in));
+  check_reads_back(integer("d", model::grouped(std::to_string(value_as<std::int16_t>(in)))),
+                   value_as<std::int16_t>(in));
+  check_reads_back(integer("u", model::grouped(std::to_string(value_as<std::uint16_t>(in)))),
+                   value_as<std::uint16_t>(in));
+  check_reads_back(integer("ld", model::grouped(std::to_string(value_as<std::int32_t>(in)))),
+                   value_as<std::int32_t>(in));
+  check_reads_back(integer("lu", model::grouped(std::to_string(value_as<std::uint32_t>(in)))),
+                   value_as<std::uint32_t>(in));
+  integer("s", in.text.substr(0, model::kTextRoom));  // a text is read for its room
+  for (const char* letters : {"f", "e", "g", "E", "F", "G"}) {
     in.letters = letters;
     fuzz::describe("letters", letters);
-    check_print(in);  // whose text holds ndp's decimals
+    check_reads_back(check_print(in), value_as<float>(in.real32));  // ndp's decimals
+  }
+  for (const char* letters : {"lf", "le", "lg", "LE", "LF", "lG"}) {
+    in.letters = letters;
+    fuzz::describe("letters", letters);
+    check_reads_back(check_print(in), value_as<double>(in.real64));
   }
 }
 

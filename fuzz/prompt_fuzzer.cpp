@@ -4,7 +4,7 @@
 // line end, carriage returns without a line feed. Up to three prompts share
 // the input, as the program's three do. Each call must print the prompt of
 // its default, take exactly one line (none for letters that name no kind),
-// and store what the reference scan makes of the answer, or the default,
+// and store what the reference reading makes of the answer, or the default,
 // into exactly the destination's width: the bytes around it are guards.
 //
 // Input: a byte giving the number of calls; three bytes that may insert a
@@ -28,6 +28,7 @@
 #include "guarded.h"
 #include "input_reader.h"
 #include "answer_line.h"
+#include "number_reading.h"
 #include "decimal_scan.h"
 #include "printf_model.h"
 #include "stdio_capture.h"
@@ -80,26 +81,35 @@ std::optional<Bytes> converted_default(int kind, double def) {
   return integer_bytes(kind, static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
 }
 
-// What the scan stores for the answer; nullopt when it yields no value.
-std::optional<Bytes> scanned_answer(int kind, const std::string& answer) {
+// Whether a reading gives a value: a number within its type's range that
+// does not run to the end of an answer whose line was cut, where it may
+// have lost digits.
+template <class T>
+bool gives_value(const std::optional<model::Reading<T>>& reading, const std::string& answer,
+                 bool cut) {
+  return reading && !reading->overflow && !(cut && reading->end == answer.size());
+}
+
+// What the reading stores for the answer; nullopt when it yields no value.
+std::optional<Bytes> scanned_answer(int kind, const std::string& answer, bool cut) {
   switch (kind) {
     case valueio::VAL_CHAR:
       if (answer.empty()) return std::nullopt;
       return bytes_of(answer[0]);
     case valueio::VAL_FLOAT: {
-      const auto v = model::scan_float(answer);
-      if (!v || !std::isfinite(*v)) return std::nullopt;
-      return bytes_of(*v);
+      const auto v = model::read_float(answer);
+      if (!gives_value(v, answer, cut)) return std::nullopt;
+      return bytes_of(v->value);
     }
     case valueio::VAL_DOUBLE: {
-      const auto v = model::scan_double(answer);
-      if (!v || !std::isfinite(*v)) return std::nullopt;
-      return bytes_of(*v);
+      const auto v = model::read_double(answer);
+      if (!gives_value(v, answer, cut)) return std::nullopt;
+      return bytes_of(v->value);
     }
     default: {
-      const auto v = model::scan_integer(answer);
-      if (!v) return std::nullopt;
-      return integer_bytes(kind, *v);
+      const auto v = model::read_integer(answer);
+      if (!gives_value(v, answer, cut)) return std::nullopt;
+      return integer_bytes(kind, v->value);
     }
   }
 }
@@ -131,7 +141,8 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
     return;  // and read nothing: the next call takes the same line
   }
 
-  const std::optional<std::string> answer = model::take_answer(input);
+  bool cut = false;
+  const std::optional<std::string> answer = model::take_answer(input, &cut);
   fuzz::describe("answer", answer.value_or("(none)"));
   if (kind == valueio::VAL_STRING) {
     check(out == opening + start_text + "] ? ",
@@ -159,7 +170,7 @@ void check_call(const Call& call, const std::string& start_text, std::string_vie
 
   const std::size_t width = testing_io::width_of(kind);
   check(g.untouched_from(width), "a store writes exactly the destination's width");
-  const std::optional<Bytes> scanned = answer ? scanned_answer(kind, *answer) : std::nullopt;
+  const std::optional<Bytes> scanned = answer ? scanned_answer(kind, *answer, cut) : std::nullopt;
   const std::optional<Bytes> want = scanned ? scanned : fallback;
   if (!want) return;
   if (kind == valueio::VAL_FLOAT && !scanned && std::isnan(call.def)) {

@@ -24,6 +24,7 @@ row $LINENO '1200\n2.5\n'    1,200   2.5     3,000       # digits grouped, decim
 row $LINENO '7\n0.125\n'     7       0.125   0.875       # a real below 1
 row $LINENO ''               12      0.75    9           # no input: both defaults
 row $LINENO 'lots\nlong\n'   12      0.75    9           # answers that are no numbers keep the defaults
-row $LINENO '-1\n1e3\n'      65,535  1,000   65,535,000  # the count is 16 bits unsigned, whatever the compiler's int
+row $LINENO '-1\n1e3\n'      12      1,000   12,000      # -1 is 65,535 as 16 bits unsigned, beyond 10,000: the default
+row $LINENO '1,200\n1-1/2\n' 1,200   1.5     1,800       # a count as the order shows it, a length as a fraction
 
 pipe_check_finish "${program[*]}"

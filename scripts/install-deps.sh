@@ -6,10 +6,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev libvterm-dev
   valgrind tmux python3
   librsvg2-bin libxml2-utils fonts-dejavu-core
   dpkg-dev file groff-base lintian mandoc g++-mingw-w64-x86-64 wine wine64
+  locales
 )
 
 missing=()
@@ -25,4 +26,14 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
     --no-install-recommends "${missing[@]}"
+fi
+
+# The locale test runs under a locale whose decimal point is a comma.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [[ $(id -u) -eq 0 ]]; then
+    localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 \
+      || echo "could not make the locale de_DE.UTF-8: the locale test will be skipped"
+  else
+    echo "not root: the locale de_DE.UTF-8 is not made, and the locale test will be skipped"
+  fi
 fi

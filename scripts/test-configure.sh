@@ -8,7 +8,9 @@
 # - inside another project (add_subdirectory, as FetchContent does) valueio
 #   installs with it, the other project's own exported library may link it,
 #   and neither the tests, nor the keyway program, nor CPack's settings come
-#   along.
+#   along; only valueio's targets are built there, and a parent's later
+#   language level is kept;
+# - the build tree itself is a package that find_package(valueio) takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "=== configure ==="
@@ -108,6 +110,10 @@ EOF
 cmake -S "$parent" -B "$build/parent" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "${no_test_deps[@]}" >"$tmp/log" 2>&1 ||
   { cat "$tmp/log" >&2; fail "the parent project does not configure"; }
+# Only valueio is built there: none of the program's targets exist.
+if ninja -C "$build/parent" -t targets all | grep -E '(^|/)(keyway(\.exe)?|libkeyway_[a-z_]+\.a): '; then
+  fail "the parent project builds the targets above besides valueio"
+fi
 grep -qx 'set(CPACK_PACKAGE_NAME "parent")' "$build/parent/CPackConfig.cmake" ||
   fail "the parent project's CPack settings were overwritten"
 cmake --build "$build/parent" -j "$jobs" >/dev/null
@@ -139,5 +145,29 @@ cmake -S "$tmp/consumer" -B "$tmp/consumer/build" -G Ninja \
 cmake --build "$tmp/consumer/build" >/dev/null
 [[ $("$tmp/consumer/build/consumer") == "Length = 1,234.5 m" ]] ||
   fail "the consumer of the parent's package writes $("$tmp/consumer/build/consumer")"
+# A parent's later language level is kept for valueio.
+mkdir -p "$tmp/parent23"
+cat >"$tmp/parent23/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.20)
+project(parent23 LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 23)
+add_subdirectory("$PWD" keyway)
+get_target_property(standard valueio CXX_STANDARD)
+file(WRITE \${CMAKE_BINARY_DIR}/standard.txt "\${standard}")
+EOF
+cmake -S "$tmp/parent23" -B "$build/parent23" -G Ninja "${no_test_deps[@]}" >"$tmp/log" 2>&1 ||
+  { cat "$tmp/log" >&2; fail "a parent project at C++23 does not configure"; }
+[[ $(cat "$build/parent23/standard.txt") == 23 ]] ||
+  fail "a parent's C++23 became C++$(cat "$build/parent23/standard.txt") for valueio"
+cmake --build "$build/parent23" -j "$jobs" >/dev/null || fail "valueio does not build at C++23"
+
+# The build tree is a package: the example finds valueio there, uninstalled.
+cmake --build "$build/release" -j "$jobs" --target valueio >/dev/null
+cmake -S examples -B "$tmp/from-build-tree" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$PWD/$build/release" >"$tmp/log" 2>&1 ||
+  { cat "$tmp/log" >&2; fail "find_package(valueio) does not take the build tree"; }
+cmake --build "$tmp/from-build-tree" --target cut_list >/dev/null
+bash scripts/check-example-answers.sh "$tmp/from-build-tree/cut_list"
+
 echo "configure: without the test dependencies, absolute install directories," \
-     "and inside a parent project"
+     "inside a parent project (alone, and at C++23), and from the build tree"

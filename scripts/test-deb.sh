@@ -121,8 +121,8 @@ readelf -d "$program" | grep -qF '[libvalueio.so.1]' ||
 for elf in "$program" "$library"; do
   readelf -lW "$elf" | grep -q GNU_RELRO || fail "$elf has no relro segment"
   readelf -dW "$elf" | grep -qE 'FLAGS.*(BIND_NOW|NOW)' || fail "$elf is not bound now"
-  nm -D "$elf" | grep -q ' U __stack_chk_fail' || fail "$elf has no stack protector"
-  nm -D "$elf" | grep -qE ' U __[a-z]+_chk@' || fail "$elf calls no fortified function"
+  nm -D "$elf" | grep ' U __stack_chk_fail' >/dev/null || fail "$elf has no stack protector"
+  nm -D "$elf" | grep -E ' U __[a-z]+_chk@' >/dev/null || fail "$elf calls no fortified function"
 done
 readelf -hW "$program" | grep -q 'DYN (Position-Independent Executable' ||
   fail "the program in the package is not position-independent"

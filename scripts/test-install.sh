@@ -27,7 +27,8 @@ headers=$(cd valueio/include && find . -name '*.h' | sed 's|^\./|./include/|')
 
 # The dynamic symbols a shared valueio defines: the routines of its headers,
 # in namespace valueio (the typed front end's show and ask among them) and as
-# the C functions valueio_*, under the version node VALUEIO_1.
+# the C functions valueio_*, under the version node VALUEIO_1, and what 1.1
+# added under VALUEIO_1.1.
 check_shared_symbols() {
   local library=$1 symbols
   [[ $(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p') == libvalueio.so.1 ]] ||
@@ -48,8 +49,11 @@ check_shared_symbols() {
     grep -qxF "$function@@VALUEIO_1" <<<"$symbols" ||
       fail "$library does not export the C function $function"
   done
-  if grep -vxE 'VALUEIO_1|((int|void) )?valueio::.*@@VALUEIO_1|valueio_[a-z]+@@VALUEIO_1' <<<"$symbols" ||
-     grep -F 'valueio::detail::' <<<"$symbols"; then
+  # 1.1 adds C functions and the five functions of valueio::detail that the
+  # typed front end's inline templates call, under a node of its own.
+  local detail='valueio::detail::(show_to|text_to|text_of\[abi:cxx11\]|prompt_from|number_from)'
+  if grep -vxE "VALUEIO_1|VALUEIO_1\.1|((int|void) )?valueio::.*@@VALUEIO_1|$detail\(.*\)@@VALUEIO_1\.1|valueio_[a-z0-9_]+@@VALUEIO_1(\.1)?" <<<"$symbols" ||
+     grep -E 'valueio::detail::.*@@VALUEIO_1$' <<<"$symbols"; then
     fail "$library exports the symbols above besides its routines"
   fi
 }

@@ -8,14 +8,15 @@
 
 namespace console::detail {
 
-// Light grey on black, scrolling over the whole screen, cursor top left.
-void display_text_mode();
+// Light grey on black (or the display's own colours), scrolling over the
+// whole screen, cursor top left.
+void display_text_mode(Colours colours);
 
-// Text written from now on has the colours of attribute.
-void display_attribute(Attribute attribute);
+// Text written from now on has colours; with none, the display's own.
+void display_colours(Colours colours);
 
-// Every cell blank in the colours of attribute, cursor top left.
-void display_clear(Attribute attribute);
+// Every cell blank in colours, cursor top left.
+void display_clear(Colours colours);
 
 // Whether standard output is the display itself, a terminal or a console,
 // rather than a pipe or a file. Decided at the first call and kept.

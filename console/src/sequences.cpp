@@ -6,6 +6,8 @@
 //                           (30-37, or 90-97 for the bright half of the
 //                           palette) on background bg (40-47)
 //   ESC [ 0 ; 5 ; fg ; bg m the same with blinking text
+//   ESC [ 0 m               SGR 0: reset every attribute, so that text comes
+//                           in the terminal's own colours
 //   ESC [ r                 DECSTBM without margins: scroll the whole screen
 //   ESC [ 2 J               ED 2: erase the whole display, in the current
 //                           background colour
@@ -57,14 +59,21 @@ Sequence attribute_sequence(Attribute attribute) {
   return sequence;
 }
 
-Sequence text_mode_sequence() {
-  Sequence sequence = attribute_sequence(kTextModeAttribute);
+Sequence colours_sequence(Colours colours) {
+  if (colours) return attribute_sequence(*colours);
+  Sequence sequence;
+  append(sequence, "\x1b[0m");
+  return sequence;
+}
+
+Sequence text_mode_sequence(Colours colours) {
+  Sequence sequence = colours_sequence(colours);
   append(sequence, "\x1b[r\x1b[H");
   return sequence;
 }
 
-Sequence clear_sequence(Attribute attribute) {
-  Sequence sequence = attribute_sequence(attribute);
+Sequence clear_sequence(Colours colours) {
+  Sequence sequence = colours_sequence(colours);
   append(sequence, "\x1b[2J\x1b[H");
   return sequence;
 }

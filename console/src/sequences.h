@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace console::detail {
@@ -34,6 +35,11 @@ inline constexpr int text_colour_of(Attribute attribute) {
   return (attribute & 0x0F) | ((attribute & 0x80) >> 3);
 }
 
+// The colours to show: those of an attribute, or none at all, the terminal's
+// own, for a user who wants no colour.
+using Colours = std::optional<Attribute>;
+inline constexpr Colours kOwnColours = std::nullopt;
+
 // One control sequence, built whole so that it reaches the display in one
 // write.
 struct Sequence {
@@ -46,12 +52,16 @@ struct Sequence {
 // Sets the terminal's current colours to those of attribute.
 Sequence attribute_sequence(Attribute attribute);
 
-// The text mode: light grey on black, scrolling over the whole screen, cursor
-// top left.
-Sequence text_mode_sequence();
+// Sets the terminal's current colours to colours; with none, resets every
+// attribute, so that text comes in the terminal's own colours.
+Sequence colours_sequence(Colours colours);
 
-// Blanks the whole screen in the colours of attribute, cursor top left.
-Sequence clear_sequence(Attribute attribute);
+// The text mode: light grey on black (or the terminal's own colours),
+// scrolling over the whole screen, cursor top left.
+Sequence text_mode_sequence(Colours colours = kTextModeAttribute);
+
+// Blanks the whole screen in colours, cursor top left.
+Sequence clear_sequence(Colours colours);
 
 }  // namespace console::detail
 

@@ -19,6 +19,7 @@ struct Display {
   HANDLE handle = INVALID_HANDLE_VALUE;  // no console: nothing to act on
   bool is_stdout = false;
   bool sequences = false;  // the console processes control sequences
+  WORD own = 0x07;         // the console's attributes before the run
 };
 
 // Decided at the first screen operation and kept: standard output when it is
@@ -42,6 +43,8 @@ const Display& display() {
       }
     }
     found.handle = out;
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(out, &info)) found.own = info.wAttributes;
     found.sequences = (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
                       SetConsoleMode(out, mode |
                                               ENABLE_VIRTUAL_TERMINAL_PROCESSING);
@@ -59,36 +62,37 @@ void send(const Display& to, const Sequence& sequence) {
 }
 
 // Bit 7 of a console attribute brightens the background instead of making the
-// text blink, so the blink bit is dropped.
-WORD console_attribute(Attribute attribute) {
-  return static_cast<WORD>(attribute & 0x7F);
+// text blink, so the blink bit is dropped. Without colours, the console keeps
+// its own.
+WORD console_attribute(const Display& to, Colours colours) {
+  return colours ? static_cast<WORD>(*colours & 0x7F) : to.own;
 }
 
 }  // namespace
 
-void display_text_mode() {
+void display_text_mode(Colours colours) {
   const Display& to = display();
   if (to.handle == INVALID_HANDLE_VALUE) return;
-  if (to.sequences) return send(to, text_mode_sequence());
+  if (to.sequences) return send(to, text_mode_sequence(colours));
   CONSOLE_SCREEN_BUFFER_INFO info;
-  SetConsoleTextAttribute(to.handle, console_attribute(kTextModeAttribute));
+  SetConsoleTextAttribute(to.handle, console_attribute(to, colours));
   if (GetConsoleScreenBufferInfo(to.handle, &info)) {
     SetConsoleCursorPosition(to.handle,
                              COORD{info.srWindow.Left, info.srWindow.Top});
   }
 }
 
-void display_attribute(Attribute attribute) {
+void display_colours(Colours colours) {
   const Display& to = display();
   if (to.handle == INVALID_HANDLE_VALUE) return;
-  if (to.sequences) return send(to, attribute_sequence(attribute));
-  SetConsoleTextAttribute(to.handle, console_attribute(attribute));
+  if (to.sequences) return send(to, colours_sequence(colours));
+  SetConsoleTextAttribute(to.handle, console_attribute(to, colours));
 }
 
-void display_clear(Attribute attribute) {
+void display_clear(Colours colours) {
   const Display& to = display();
   if (to.handle == INVALID_HANDLE_VALUE) return;
-  if (to.sequences) return send(to, clear_sequence(attribute));
+  if (to.sequences) return send(to, clear_sequence(colours));
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(to.handle, &info)) return;
   const DWORD cells = static_cast<DWORD>(info.dwSize.X) *
@@ -96,9 +100,9 @@ void display_clear(Attribute attribute) {
   const COORD home{0, 0};
   DWORD done = 0;
   FillConsoleOutputCharacterA(to.handle, ' ', cells, home, &done);
-  FillConsoleOutputAttribute(to.handle, console_attribute(attribute), cells,
+  FillConsoleOutputAttribute(to.handle, console_attribute(to, colours), cells,
                              home, &done);
-  SetConsoleTextAttribute(to.handle, console_attribute(attribute));
+  SetConsoleTextAttribute(to.handle, console_attribute(to, colours));
   SetConsoleCursorPosition(to.handle, home);
 }
 

@@ -44,6 +44,16 @@ TEST(screen_sequences, reset_the_mode_and_clear_in_the_current_colours) {
   EXPECT_EQ(clear_sequence(0xFF).text(), "\x1b[0;5;97;47m\x1b[2J\x1b[H");
 }
 
+// Without colours (NO_COLOR), every attribute is reset instead, so that the
+// mode and the clear come in the terminal's own colours; the same reset
+// gives the terminal its own colours back at the end of the run.
+TEST(screen_sequences, reset_every_attribute_to_show_the_terminals_own_colours) {
+  EXPECT_EQ(colours_sequence(kOwnColours).text(), "\x1b[0m");
+  EXPECT_EQ(colours_sequence(0x2E).text(), "\x1b[0;93;42m");
+  EXPECT_EQ(text_mode_sequence(kOwnColours).text(), "\x1b[0m\x1b[r\x1b[H");
+  EXPECT_EQ(clear_sequence(kOwnColours).text(), "\x1b[0m\x1b[2J\x1b[H");
+}
+
 // Each colour is set without touching the other one, whichever comes first,
 // and reads back in its own numbering.
 TEST(attribute, holds_text_and_background_colours_apart) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The key geometry on its own: the documented results, and inputs so large
-// that D*D - K*K overflows.
+// The key geometry on its own: the results that docs/geometry.md and
+// keyway(1) give, and inputs so large that D*D - K*K overflows.
 #include <cmath>
 #include <cstdio>
 #include <string>

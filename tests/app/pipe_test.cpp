@@ -73,8 +73,8 @@ TEST(keyway_run, writes_its_error_line_in_its_place_on_a_shared_output) {
 }
 
 // Everything the program writes on standard output when every answer is the
-// default. The screen operations add nothing to it; neither the command line
-// nor the environment changes it.
+// default. The screen operations add nothing to it; the environment does not
+// change it.
 TEST(keyway_run, writes_the_same_transcript_however_it_is_started) {
   struct Case {
     int line;
@@ -84,13 +84,14 @@ TEST(keyway_run, writes_the_same_transcript_however_it_is_started) {
       {__LINE__, {.answers = "\n\n\n"}},
       {__LINE__, {.answers = ""}},  // input at its end from the start
       {__LINE__, {.out = Stream::file, .answers = "\n\n\n"}},
-      // The command line is not read, nor the environment: none at all, or a
-      // locale whose decimal point is a comma and a dumb, narrow terminal.
-      {__LINE__, {.answers = "\n\n\n", .arguments = {"--help", "2", "0.5"}}},
+      // The environment is not read but for the terminal's: none at all, or
+      // a locale whose decimal point is a comma and a dumb, narrow terminal,
+      // or no colour wanted.
       {__LINE__, {.answers = "\n\n\n", .environment = std::vector<std::string>{}}},
       {__LINE__, {.answers = "\n\n\n",
                   .environment = std::vector<std::string>{"LC_ALL=de_DE.UTF-8", "TERM=dumb",
                                                           "COLUMNS=20"}}},
+      {__LINE__, {.answers = "\n\n\n", .environment = std::vector<std::string>{"NO_COLOR=1"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

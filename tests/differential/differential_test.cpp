@@ -9,6 +9,7 @@
 // The sets are drawn from a fixed set of seeds; a failure prints its seed,
 // and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -186,6 +187,52 @@ TEST(fast_core, matches_the_model_on_values_at_the_tolerance) {
 TEST(fast_core, matches_the_model_on_edge_cases) {
   check_doubles(value_sets::edge_cases(), 0);
   check_floats(value_sets::edge_cases_32(), 0);
+}
+
+// Values where the grouped fixed text's shape changes, each with its
+// neighbours two units in the last place either way and either sign: every
+// count of integer digits (10^k - 1, 10^k, 10^k + 1, where a digit and a
+// comma come or go) with fractions that end in 5 or round up to the next
+// integer; every count of decimals behind zeros (10^-i, 5·10^-i); the limit
+// of the fixed text by arithmetic, where 2^40·10^-i is scaled to 2^40; and
+// 2^53, from where every real is an integer.
+std::vector<double> digit_boundaries() {
+  std::vector<double> centres;
+  static constexpr double kFractions[] = {0.0,  0.5,   0.25,  0.125,       0.1,         0.05,
+                                          1e-3, 5e-4,  1e-6,  0.123456789, 0.999999999, 0.9999999996};
+  for (int k = 0; k <= 22; ++k) {
+    const double ten = std::pow(10.0, k);
+    for (const double integer : {ten - 1, ten, ten + 1}) {
+      for (const double fraction : kFractions) centres.push_back(integer + fraction);
+    }
+  }
+  for (int i = 1; i <= 10; ++i) {
+    const double unit = std::pow(10.0, -i);
+    for (const double m : {1.0, 5.0, 9.0, 15.0}) centres.push_back(m * unit);
+  }
+  for (int i = 0; i <= 9; ++i) centres.push_back(0x1p40 / std::pow(10.0, i));
+  centres.push_back(0x1p53);
+
+  std::vector<double> values;
+  for (const double c : centres) {
+    double below = c;
+    double above = c;
+    for (int ulps = 0; ulps < 2; ++ulps) {
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, HUGE_VAL);
+    }
+    for (double v = below; v <= above; v = std::nextafter(v, HUGE_VAL)) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  return values;
+}
+
+TEST(fast_core, matches_the_model_where_the_fixed_texts_shape_changes) {
+  const std::vector<double> values = digit_boundaries();
+  check_doubles(values, 0);
+  check_floats(value_sets::nearest_floats(values), 0);
 }
 
 TEST(fast_core, matches_the_model_on_typical_and_arbitrary_32_bit_values) {

@@ -6,6 +6,7 @@
 //
 // The sets are drawn from a fixed set of seeds; a failure prints its seed,
 // and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <valueio/typed.h>
 
+#include "digit_grouping.h"
 #include "run_seed.h"
 #include "stdio_capture.h"
 #include "value_sets.h"
@@ -266,6 +268,71 @@ void compare_all_prompts() {
 
 TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
   differential::for_each_run_seed(compare_all_prompts);
+}
+
+}  // namespace
+
+namespace {
+
+// text and to_text give the bytes that show writes, and show writes them to
+// any stream as to standard output, for every type over the value sets.
+template <class T>
+void compare_texts(const std::vector<T>& values, std::initializer_list<Notation> notations) {
+  for (const T& v : values) {
+    for (const Notation n : notations) {
+      std::string shown;
+      std::string as_text;
+      char buffer[600];
+      std::to_chars_result in_buffer;
+      if constexpr (valueio::kind_of<T> >= valueio::VAL_FLOAT &&
+                    valueio::kind_of<T> <= valueio::VAL_DOUBLE) {
+        shown = testing_io::capture_output([&] { valueio::show("", v, n); });
+        as_text = valueio::text(v, n);
+        in_buffer = valueio::to_text(buffer, buffer + sizeof buffer, v, n);
+      } else {
+        shown = testing_io::capture_output([&] { valueio::show(stdout, "", v); });
+        as_text = valueio::text(v);
+        in_buffer = valueio::to_text(buffer, buffer + sizeof buffer, v);
+      }
+      ASSERT_EQ(as_text, shown) << differential::how_to_repeat();
+      ASSERT_EQ(in_buffer.ec, std::errc{});
+      ASSERT_EQ(std::string(buffer, in_buffer.ptr), shown) << differential::how_to_repeat();
+    }
+  }
+}
+
+void compare_all_texts() {
+  const std::uint64_t seed = differential::run_seed();
+  const std::size_t count = share(kValues / 4);
+  const auto reals = value_sets::typical(count, seed);
+  const auto arbitrary = value_sets::arbitrary(count, seed);
+  compare_texts(reals, {Notation::fixed, Notation::engineering, Notation::general});
+  compare_texts(arbitrary, {Notation::fixed, Notation::engineering, Notation::general});
+  compare_texts(value_sets::nearest_floats(arbitrary),
+                {Notation::fixed, Notation::engineering, Notation::general});
+  compare_texts(value_sets::edge_cases(), {Notation::fixed, Notation::engineering});
+  const auto integers = value_sets::integers(count, seed);
+  compare_texts(integers, {Notation::fixed});
+  std::vector<std::int64_t> wide;
+  std::vector<std::uint64_t> unsigned_wide;
+  std::mt19937_64 random(seed);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t bits = random() >> (random() % 64);
+    wide.push_back(static_cast<std::int64_t>(bits));
+    unsigned_wide.push_back(bits);
+  }
+  compare_texts(wide, {Notation::fixed});
+  compare_texts(unsigned_wide, {Notation::fixed});
+  // No letters name the 64-bit kinds: their text is checked against the
+  // model's grouping of their digits.
+  for (std::size_t i = 0; i < count; ++i) {
+    ASSERT_EQ(valueio::text(wide[i]), model::grouped(std::to_string(wide[i])));
+    ASSERT_EQ(valueio::text(unsigned_wide[i]), model::grouped(std::to_string(unsigned_wide[i])));
+  }
+}
+
+TEST(text, gives_the_bytes_of_show_for_every_type) {
+  differential::for_each_run_seed(compare_all_texts);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ inline constexpr std::size_t kTextRoom = 40;
 
 // One answer taken off the front of input: the line up to its line feed
 // (without it, nor a carriage return just before it), cut to kMaxAnswer
-// characters and then at its first NUL, as the C text it is read into.
+// bytes (to the whole UTF-8 characters within them, when the line is valid
+// UTF-8) and then at its first NUL, as the C text it is read into.
 // nullopt when input is empty: there is no line. input loses the whole line.
-std::optional<std::string> take_answer(std::string_view& input);
+// cut, when given, tells whether the line was longer than the answer kept.
+std::optional<std::string> take_answer(std::string_view& input, bool* cut = nullptr);
 
 }  // namespace model
 

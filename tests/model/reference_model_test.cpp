@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The reference model on the documented examples and the rules it is built
-// from, so that a fault in the model shows here and not as a difference
+// The reference model on the examples of docs/valueio.md and the rules it
+// is built from, so that a fault in the model shows here and not as a difference
 // blamed on the library: decimals, texts of every kind, grouping of the
 // number's own digits only, engineering mantissas below 1000, and the
 // reading back of decimal text and of an answer's line.

@@ -87,10 +87,11 @@ Descriptor open_terminal(Window window, std::string& slave_path, Descriptor& sla
 }
 
 // Sets up how the child gets one standard stream: ours becomes the test's
-// end of a pipe, or the file, and theirs the child's end of a pipe.
+// end of a pipe, or the file, and theirs the child's end of a pipe, set
+// non-blocking for an input when asked.
 bool plan_stream(posix_spawn_file_actions_t& actions, int target, Stream stream,
                  bool is_input, std::string_view answers, Descriptor& ours,
-                 Descriptor& theirs) {
+                 Descriptor& theirs, bool non_blocking = false) {
   switch (stream) {
     case Stream::closed:
       return posix_spawn_file_actions_addclose(&actions, target) == 0;
@@ -112,6 +113,7 @@ bool plan_stream(posix_spawn_file_actions_t& actions, int target, Stream stream,
       ours.reset(is_input ? ends[1] : ends[0]);
       theirs.reset(is_input ? ends[0] : ends[1]);
       fcntl(ours.get(), F_SETFL, O_NONBLOCK);
+      if (is_input && non_blocking) fcntl(theirs.get(), F_SETFL, O_NONBLOCK);
       return posix_spawn_file_actions_adddup2(&actions, theirs.get(), target) == 0;
     }
   }
@@ -221,12 +223,12 @@ bool Run::start() {
   Descriptor theirs[3];
   planned = planned &&
             plan_stream(actions, STDIN_FILENO, conditions_.in, true, conditions_.answers, in_,
-                        theirs[0]) &&
+                        theirs[0], conditions_.non_blocking_input) &&
             plan_stream(actions, STDOUT_FILENO, conditions_.out, false, "", out_, theirs[1]) &&
             plan_stream(actions, STDERR_FILENO, conditions_.err, false, "", err_, theirs[2]);
   if (conditions_.terminal) posix_spawn_file_actions_addclose(&actions, kTerminalFd);
 
-  std::string path = KEYWAY_PATH;
+  std::string path = conditions_.program.empty() ? KEYWAY_PATH : conditions_.program;
   std::vector<char*> arguments = {path.data()};
   for (std::string& a : conditions_.arguments) arguments.push_back(a.data());
   arguments.push_back(nullptr);
@@ -272,7 +274,9 @@ bool Run::talk_until(const std::function<bool()>& done) {
       reading_[0] = -1;
       reader_gone_ = true;
     }
-    const bool may_answer = !exited_ && !pending_.empty() && (leave_after == 0 || reader_gone_);
+    const bool may_answer =
+        !exited_ && !pending_.empty() && (leave_after == 0 || reader_gone_) &&
+        lines_in(outcome_.out) >= static_cast<std::size_t>(conditions_.answers_after_lines);
     pollfd polls[4] = {{reading_[0], POLLIN, 0},
                        {reading_[1], POLLIN, 0},
                        {reading_[2], POLLIN, 0},
@@ -312,17 +316,37 @@ Outcome Run::finish() {
 
 Outcome run_keyway(const Conditions& conditions) { return Run(conditions).finish(); }
 
-testing::AssertionResult exited_with_0(int status) {
+testing::AssertionResult exited_with(int status, int code) {
   if (status == -1) return testing::AssertionFailure() << "no child to wait for";
   if (WIFSIGNALED(status)) {
     return testing::AssertionFailure()
            << "ended by signal " << WTERMSIG(status) << " ("
            << strsignal(WTERMSIG(status)) << ")";
   }
-  if (WEXITSTATUS(status) != 0) {
+  if (WEXITSTATUS(status) != code) {
     return testing::AssertionFailure() << "exit status " << WEXITSTATUS(status);
   }
   return testing::AssertionSuccess();
+}
+
+testing::AssertionResult exited_with_0(int status) { return exited_with(status, 0); }
+
+std::vector<std::string> environment_with(std::initializer_list<std::string_view> settings) {
+  const auto name_of = [](std::string_view setting) {
+    return setting.substr(0, setting.find('='));
+  };
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view name = name_of(*e);
+    if (name == "NO_COLOR" || name == "TERM") continue;
+    if (std::any_of(settings.begin(), settings.end(),
+                    [&](std::string_view s) { return name_of(s) == name; })) {
+      continue;
+    }
+    environment.emplace_back(*e);
+  }
+  environment.insert(environment.end(), settings.begin(), settings.end());
+  return environment;
 }
 
 }  // namespace keyway_test

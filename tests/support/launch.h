@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,16 @@ struct Conditions {
   // answer is written, so that every later write meets a closed pipe; at 0
   // it reads to the end.
   int reader_leaves_after_lines = 0;
+  // The program's end of an input pipe is non-blocking (O_NONBLOCK), as a
+  // program may inherit it: a read before the answers are there finds none
+  // instead of waiting.
+  bool non_blocking_input = false;
+  // The answers are written only once the program has written this many
+  // lines, so that it reads before they are there; at 0 they are written
+  // at once.
+  int answers_after_lines = 0;
+  // The program to run instead of keyway, by its path.
+  std::string program = {};
   // A file size limit of 0 (ulimit -f 0): every write to a regular file
   // fails, and would raise SIGXFSZ but for the program's own choice.
   bool no_room_in_files = false;
@@ -129,8 +140,15 @@ class Run {
 // Runs keyway once in the conditions given, to its end.
 Outcome run_keyway(const Conditions& conditions);
 
-// Success when the wait status is a normal exit with status 0.
+// Success when the wait status is a normal exit with status code, or 0.
+testing::AssertionResult exited_with(int status, int code);
 testing::AssertionResult exited_with_0(int status);
+
+// The test's own environment with each "NAME=value" of settings in place of
+// NAME's own, and without the variables that change how a terminal is
+// treated (NO_COLOR, TERM) unless settings give them.
+//   environment_with({"NO_COLOR=1"}) for a user who wants no colour.
+std::vector<std::string> environment_with(std::initializer_list<std::string_view> settings);
 
 }  // namespace keyway_test
 

@@ -16,6 +16,7 @@ constexpr std::string_view kEarlierSession =
 
 Conditions on_the_screen(Conditions conditions) {
   conditions.terminal = Window{kColumns, kRows};
+  if (!conditions.environment) conditions.environment = environment_with({"TERM=xterm"});
   return conditions;
 }
 

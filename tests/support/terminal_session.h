@@ -60,12 +60,16 @@ class Session {
  public:
   // The standard streams are as the conditions give them, every one on the
   // terminal unless they say otherwise; the terminal is always 80 by 25.
+  // Unless the conditions give an environment, the program has the test's,
+  // as a colour terminal has it: TERM=xterm and no NO_COLOR.
   explicit Session(Conditions conditions = {.in = Stream::terminal,
                                             .out = Stream::terminal,
                                             .err = Stream::terminal});
 
   bool started() const { return run_.started(); }
   const Terminal& terminal() const { return terminal_; }
+  // For what comes on the terminal after the run, as a shell's prompt would.
+  Terminal& terminal() { return terminal_; }
 
   // Waits until the cursor stands right after prompt on its row.
   bool wait_for_prompt(std::string_view prompt);

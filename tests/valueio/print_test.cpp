@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vpr: decimals as needed, engineering notation, grouping, checked formats.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -163,6 +164,15 @@ TEST(vpr, groups_only_the_digits_of_the_number_itself) {
       {__LINE__, real64(1234.5), "No. 12345: %.1lf", "No. 12345: 1,234.5"},  // before it
       {__LINE__, integer(VAL_LONG, 1234567), "%ld 100%%", "1,234,567 100%"},
       {__LINE__, real64(1234.5), "%-9.1lf|", "1,234.5   |"},  // the padding is the conversion's
+      // Padding zeros are no digits of the number: commas go between its
+      // significant digits only.
+      {__LINE__, real64(-1234567), "%015.0lf", "-00000001,234,567"},
+      {__LINE__, real64(0.000123456), "%08.1lf", "000000.0"},
+      {__LINE__, real64(1234.5), "%010.1lf", "00001,234.5"},
+      {__LINE__, integer(VAL_INT, 1000), "%08d", "00001,000"},
+      {__LINE__, integer(VAL_LONG, 12345), "%+08ld", "+0012,345"},
+      {__LINE__, integer(VAL_INT, 0), "%05d", "00000"},
+      {__LINE__, integer(VAL_LONG, 100000), "%.7ld", "0100,000"},  // zeros of a precision too
       // What grouping did right stays: a comma only after a digit, one
       // character wider than a width, the tail's "e" still engineering.
       {__LINE__, real64(1234.5678), "%10.2lf", "   1,234.57"},
@@ -315,6 +325,38 @@ TEST(vpr, prints_the_whole_text_of_huge_values) {
   EXPECT_EQ(out.size(), 301u + 100u);  // 301 digits, a comma every three
   EXPECT_EQ(out.substr(0, 6), "1,000,");
   EXPECT_EQ(out.find_first_not_of("0123456789,"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A text value is read no further than the room of a text that vin fills:
+// 40 bytes without a terminator are the whole text.
+TEST(vpr, reads_a_text_for_at_most_forty_bytes) {
+  struct Row {
+    int line;
+    const char* letters;
+    std::string start;  // the first bytes; 40 leave no terminator
+    std::string want;
+  };
+  const std::string forty(40, 'x');
+  const Row rows[] = {
+      {__LINE__, "s", forty, forty},
+      {__LINE__, "%s|", forty, forty + "|"},
+      {__LINE__, "%.3s", forty, "xxx"},
+      {__LINE__, "s", std::string(39, 'x') + '\0', std::string(39, 'x')},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    struct {
+      char text[40];
+      char after[16];
+    } guarded;
+    std::memset(&guarded, 'y', sizeof guarded);
+    std::memcpy(guarded.text, r.start.data(), r.start.size());
+    EXPECT_EQ(capture_output([&] { valueio::vpr("", guarded.text, r.letters); }), r.want);
+  }
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "N", "d", -1.7, "", "\n", "N [-1] ? ", integer(VAL_INT, -1)},
       {__LINE__, "N", "hu", -1.0, "", "\n", "N [255] ? ", integer(VAL_UBYTE, 255)},
       {__LINE__, "N", "hu", 300.0, "", "\n", "N [44] ? ", integer(VAL_UBYTE, 44)},
-      {__LINE__, "N", "d", 12345.0, "", "12,345\n", "N [12,345] ? ", integer(VAL_INT, 12)},
+      // The default's own text reads back.
+      {__LINE__, "N", "d", 12345.0, "", "12,345\n", "N [12,345] ? ", integer(VAL_INT, 12345)},
       {__LINE__, "N", "ld", 1e30, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},  // 10^30 mod 2^32
       {__LINE__, "N", "ld", 1e300 * 1e300, "", "\n", "N [0] ? ", integer(VAL_LONG, 0)},
       // Beyond every 64-bit integer, a default still keeps its low bits.
@@ -104,6 +105,24 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "X", "lf", 1, "", "\f2.5\n", "X [1] ? ", real64(2.5)},
       {__LINE__, "X", "lf", 1, "", "\r-2.5\n", "X [1] ? ", real64(-2.5)},
       {__LINE__, "X", "f", 1, "", "\v0.1\n", "X [1] ? ", real32(0.1)},
+      // Read whole: the forms the printer writes, and no number cut short.
+      {__LINE__, "X", "lf", 1, "", "1-1/4\n", "X [1] ? ", real64(1.25)},
+      {__LINE__, "X", "lf", 1, "", "1,234.5\n", "X [1] ? ", real64(1234.5)},
+      {__LINE__, "X", "lf", 1, "", "12.5 E-3\n", "X [1] ? ", real64(0.0125)},
+      {__LINE__, "X", "f", 1, "", "5/16\n", "X [1] ? ", real32(0.3125)},
+      {__LINE__, "X", "lf", 1, "", "1,5\n", "X [1] ? ", real64(1)},
+      {__LINE__, "N", "u", 7, "", "1,200\n", "N [7] ? ", integer(VAL_UINT, 1200)},
+      {__LINE__, "N", "u", 7, "", "1/4\n", "N [7] ? ", integer(VAL_UINT, 7)},
+      // An answer keeps 39 bytes: a number that reaches them may have lost
+      // digits, one that ends before them has not.
+      {__LINE__, "X", "lf", 1, "", "1234567890123456789012345678901234567890\n", "X [1] ? ",
+       real64(1)},
+      {__LINE__, "N", "ld", 7, "", "   1234567890123456789012345678901234567\n", "N [7] ? ",
+       integer(VAL_LONG, 7)},
+      {__LINE__, "X", "lf", 1, "", "2.5                                     x\n", "X [1] ? ",
+       real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "123456789012345678901234567890123456789\n", "X [1] ? ",
+       real64(123456789012345678901234567890123456789.0)},
       // Texts: the current text is the default, and the unit is not shown.
       {__LINE__, "Material", "s", 0, "in", "\n", "Material [steel] ? ", text("steel")},
       {__LINE__, "Material", "s", 0, "in", "  brass \n", "Material [steel] ? ", text("  brass ")},
@@ -161,8 +180,9 @@ TEST(vin, takes_one_whole_line_per_call_and_defaults_at_the_end_of_input) {
       {__LINE__, "2\r\n\r\n3", Source::pipe, {2, 0.25, 3}},
       {__LINE__, "4\n", Source::pipe, {4, 0.25, 0.3}},     // input ends after one line
       {__LINE__, "\n\n\n", Source::pipe, {1, 0.25, 0.3}},
-      // The rest of a long line is dropped, not left for the next prompt.
-      {__LINE__, long_input.c_str(), Source::file, {1.577777777777777777777777777777777777, 2, 0.3}},
+      // The rest of a long line is dropped, not left for the next prompt; the
+      // number it held may have lost digits, and keeps the default.
+      {__LINE__, long_input.c_str(), Source::file, {1, 2, 0.3}},
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.line);
@@ -228,6 +248,46 @@ TEST(vin, writes_a_prompt_of_any_length) {
     });
     EXPECT_EQ(prompt, label + " [1 in] ? ");
     EXPECT_EQ(got, 2.5);
+  }
+}
+
+// An answer keeps at most 39 bytes; when its line is valid UTF-8, only the
+// whole characters among them, so that no text ends in half a character.
+TEST(vin, cuts_a_long_answer_at_a_whole_utf8_character) {
+  struct Row {
+    int line;
+    std::string answer;
+    std::string stored;
+  };
+  const std::string ae = "\xC3\xA4";          // "ä", two bytes
+  const std::string euro = "\xE2\x82\xAC";   // "€", three
+  const std::string clef = "\xF0\x9D\x84\x9E";  // a four-byte character
+  const auto times = [](int n, const std::string& s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const std::string x37(37, 'x');
+  const std::string x38(38, 'x');
+  const Row rows[] = {
+      {__LINE__, times(25, ae), times(19, ae)},        // 38 bytes: the 20th would split
+      {__LINE__, x38 + ae, x38},                      // "ä" would take bytes 39 and 40
+      {__LINE__, x37 + ae + "y", x37 + ae},           // ends exactly at byte 39
+      {__LINE__, x37 + euro, x37},
+      {__LINE__, "xx" + x37 + clef, "xx" + x37},       // 39 bytes before it
+      {__LINE__, x37 + clef, x37},
+      {__LINE__, x38 + "\xFF" + ae, x38 + "\xFF"},    // not UTF-8: cut at 39 bytes
+      {__LINE__, x38 + ae + "\xFF", x38 + "\xC3"},    // invalid later on: the same
+      {__LINE__, x38 + "\xC0\x80", x38 + "\xC0"},     // an overlong form is not UTF-8
+      {__LINE__, x37 + "\xED\xA0\x80", x37 + "\xED\xA0"},  // nor a surrogate
+      {__LINE__, "xx" + x37, "xx" + x37},              // 39 bytes fit as they are
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    char dest[40];
+    std::memset(dest, 0, sizeof dest);
+    run_with_input(r.answer + "\nnext\n", [&] { valueio::vin("M", dest, "s", 0, ""); });
+    EXPECT_EQ(std::string(dest), r.stored);
   }
 }
 

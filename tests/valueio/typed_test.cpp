@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // show and ask: the kind from the C++ type, the notation as asked, and tails
 // and units written exactly as given, whatever letters they hold.
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <valueio/typed.h>
+#include <valueio/valueio_c.h>
 
 #include "stdio_capture.h"
 
@@ -52,6 +55,15 @@ TEST(show, writes_the_value_of_its_type_and_the_tail_exactly_as_given) {
       {__LINE__, [] { return valueio::show("", std::int32_t{-2147483647 - 1}); },
        "-2,147,483,648", 14},
       {__LINE__, [] { return valueio::show("", std::uint32_t{4294967295}); }, "4,294,967,295", 13},
+      {__LINE__, [] { return valueio::show("", INT64_MIN); }, "-9,223,372,036,854,775,808", 26},
+      {__LINE__, [] { return valueio::show("", UINT64_MAX); }, "18,446,744,073,709,551,615", 26},
+      {__LINE__, [] { return valueio::show("", std::uint64_t{999}); }, "999", 3},
+      {__LINE__, [] { return valueio::show("", std::int64_t{-1000}); }, "-1,000", 6},
+      // A stream of the caller's is given the same bytes.
+      {__LINE__, [] { return valueio::show(stdout, "Width", 1234.5, " in"); }, "Width = 1,234.5 in",
+       10},
+      {__LINE__, [] { return valueio::show(stdout, "", 0.0125, Notation::engineering); },
+       "12.5 E-3", 8},
       // A character and a text.
       {__LINE__, [] { return valueio::show("Answer", 'Y', "\n"); }, "Answer = Y\n", 2},
       {__LINE__, [] { return valueio::show("M", std::string("50% steel"), " s"); },
@@ -131,6 +143,130 @@ TEST(ask, prompts_as_vin_does_and_stores_a_value_of_the_destinations_type) {
     EXPECT_EQ(run_with_input(c.input, [&] { got = c.call(); }), c.prompt);
     EXPECT_EQ(got, c.want);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The text of show, without writing it: whole, or into a buffer of every
+// size from none up to the text's length and one more.
+TEST(text, is_what_show_writes_and_fits_a_buffer_or_says_it_does_not) {
+  struct Case {
+    int line;
+    std::function<std::string()> text;
+    std::function<std::to_chars_result(char*, char*)> to_text;
+    const char* want;
+  };
+  const Case cases[] = {
+      {__LINE__, [] { return valueio::text(1234.5); },
+       [](char* f, char* l) { return valueio::to_text(f, l, 1234.5); }, "1,234.5"},
+      {__LINE__, [] { return valueio::text(0.0125, Notation::engineering); },
+       [](char* f, char* l) { return valueio::to_text(f, l, 0.0125, Notation::engineering); },
+       "12.5 E-3"},
+      {__LINE__, [] { return valueio::text(-267825.921240582); },
+       [](char* f, char* l) { return valueio::to_text(f, l, -267825.921240582); },
+       "-267,825.921240582"},
+      {__LINE__, [] { return valueio::text(1e22); },
+       [](char* f, char* l) { return valueio::to_text(f, l, 1e22); },
+       "10,000,000,000,000,000,000,000"},
+      {__LINE__, [] { return valueio::text(UINT64_MAX); },
+       [](char* f, char* l) { return valueio::to_text(f, l, UINT64_MAX); },
+       "18,446,744,073,709,551,615"},
+      {__LINE__, [] { return valueio::text(std::int8_t{-100}); },
+       [](char* f, char* l) { return valueio::to_text(f, l, std::int8_t{-100}); }, "-100"},
+      {__LINE__, [] { return valueio::text('Y'); },
+       [](char* f, char* l) { return valueio::to_text(f, l, 'Y'); }, "Y"},
+      {__LINE__, [] { return valueio::text(std::string(50, 'x')); },
+       [](char* f, char* l) { return valueio::to_text(f, l, std::string(50, 'x')); },
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},  // a text's 40 bytes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string want = c.want;
+    EXPECT_EQ(c.text(), want);
+    for (std::size_t size = 0; size <= want.size() + 1; ++size) {
+      SCOPED_TRACE(size);
+      std::string buffer(size + 8, '#');  // guards after the buffer
+      char* first = buffer.data();
+      const auto [end, error] = c.to_text(first, first + size);
+      if (size < want.size()) {
+        EXPECT_EQ(error, std::errc::value_too_large);
+        EXPECT_EQ(end, first + size);
+      } else {
+        EXPECT_EQ(error, std::errc{});
+        EXPECT_EQ(std::string(first, end), want);
+      }
+      EXPECT_EQ(buffer.substr(size), std::string(8, '#')) << "a byte past the buffer";
+    }
+  }
+}
+
+TEST(prompt, takes_64_bit_integers_whole_and_streams_of_the_callers) {
+  struct Case {
+    int line;
+    const char* input;
+    std::int64_t want;
+  };
+  const Case cases[] = {
+      {__LINE__, "9,223,372,036,854,775,807\n", INT64_MAX},
+      {__LINE__, "-9223372036854775808\n", INT64_MIN},
+      {__LINE__, "9223372036854775808\n", INT64_MIN},  // modulo 2^64
+      {__LINE__, "\n", (std::int64_t{1} << 62) + 1},      // a default no double holds
+      {__LINE__, "1/4\n", (std::int64_t{1} << 62) + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::int64_t v = 0;
+    const std::string out = run_with_input(
+        c.input, [&] { valueio::prompt("N", v, (std::int64_t{1} << 62) + 1); });
+    EXPECT_EQ(out, "N [4,611,686,018,427,387,905] ? ");
+    EXPECT_EQ(v, c.want);
+  }
+
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  ASSERT_TRUE(in != nullptr && out != nullptr);
+  std::fputs("abc\n18446744073709551617\n", in);
+  std::rewind(in);
+  std::uint64_t bytes = 7;
+  EXPECT_EQ(valueio::prompt_within(in, out, "Bytes", bytes, 7, 1, 100), valueio::Answer::unreadable);
+  EXPECT_EQ(valueio::prompt(in, out, "Bytes", bytes, 7), valueio::Answer::stored);
+  EXPECT_EQ(bytes, 1u);
+  std::rewind(out);
+  char written[64] = {};
+  EXPECT_EQ(std::fread(written, 1, sizeof written - 1, out), 24u);
+  EXPECT_STREQ(written, "Bytes [7] ? Bytes [7] ? ");  // no reason: not a terminal
+  std::fclose(in);
+  std::fclose(out);
+}
+
+}  // namespace
+
+namespace {
+
+// The C call gives vpr's text in a buffer of its size, terminated; a text
+// that does not fit leaves an empty text, never part of a number.
+TEST(valueio_to_text, fits_a_buffer_or_leaves_it_empty) {
+  const double x = 1234.5;
+  const std::string want = "1,234.5";
+  for (std::size_t size = 0; size <= want.size() + 2; ++size) {
+    SCOPED_TRACE(size);
+    std::string buffer(size + 8, '#');
+    EXPECT_EQ(valueio_to_text(buffer.data(), size, &x, "lf"), static_cast<int>(want.size()));
+    if (size > want.size()) {
+      EXPECT_EQ(std::string(buffer.c_str()), want);
+    } else if (size > 0) {
+      EXPECT_EQ(buffer[0], '\0');
+    }
+    EXPECT_EQ(buffer.substr(size), std::string(8, '#')) << "a byte past the buffer";
+  }
+  char buffer[16] = "old";
+  EXPECT_EQ(valueio_to_text(buffer, sizeof buffer, &x, "x"), -1);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(valueio_to_text(buffer, sizeof buffer, nullptr, "lf"), -1);
+  EXPECT_EQ(testing_io::capture_output([&] { valueio_to_text(buffer, 4, &x, "x"); }), "")
+      << "it writes nothing to any stream";
 }
 
 }  // namespace

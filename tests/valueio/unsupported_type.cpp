@@ -15,14 +15,16 @@ int main() {
   valueio::ask("Length", length, 0.75, "m");
   valueio::ask("Pieces", pieces, 12);
   valueio::ask("Material", material, "steel");
+  std::uint64_t bytes = 0;
+  valueio::ask("Bytes", bytes, std::uint64_t{1} << 40);
   valueio::show("Length", length, valueio::Notation::engineering, " m\n");
   return valueio::show("Pieces", pieces, "\n") + valueio::show("Material", material);
 #elif CALL == 1
-  long count = 1;  // as wide as a pointer here, 32 bits elsewhere: no kind of its own
-  return valueio::show("Count", count);
+  wchar_t letter = L'x';  // a wide character: no kind of its own
+  return valueio::show("Letter", letter);
 #elif CALL == 2
-  std::int64_t count = 1;
-  valueio::ask("Count", count, 1, "");
+  char16_t letter = u'x';
+  valueio::ask("Letter", letter, u'y', "");
 #elif CALL == 3
   return valueio::show("Done", true);
 #elif CALL == 4
@@ -31,8 +33,8 @@ int main() {
   long double length = 1;
   valueio::ask("Length", length, 1, "m");
 #elif CALL == 6
-  unsigned long count = 1;
-  return valueio::show("Count", count, valueio::Notation::fixed);
+  char32_t letter = U'x';
+  return valueio::show("Letter", letter, valueio::Notation::fixed);
 #elif CALL == 7
   return valueio::show("Count", std::int16_t{1}, valueio::Notation::fixed);
 #endif

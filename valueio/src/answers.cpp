@@ -2,9 +2,16 @@
 // Reading an answer line, and scanning integers and reals from it.
 #include "answers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <poll.h>
+#define VALUEIO_HAVE_POLL 1
+#endif
 
 #include "letters.h"
 
@@ -86,17 +93,98 @@ std::optional<ScannedReal<T>> scan_real(std::string_view text) {
   return ScannedReal<T>{value, false};
 }
 
+// Whether a byte sequence is valid UTF-8 (RFC 3629: no overlong forms, no
+// surrogates, nothing above U+10FFFF), fed one byte at a time.
+class Utf8Check {
+ public:
+  void add(unsigned char b) {
+    if (!valid_) return;
+    if (pending_ == 0) {
+      if (b < 0x80) return;
+      if (b >= 0xC2 && b <= 0xDF) {
+        start(1, 0x80, 0xBF);
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        start(2, b == 0xE0 ? 0xA0 : 0x80, b == 0xED ? 0x9F : 0xBF);
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        start(3, b == 0xF0 ? 0x90 : 0x80, b == 0xF4 ? 0x8F : 0xBF);
+      } else {
+        valid_ = false;
+      }
+      return;
+    }
+    if (b < low_ || b > high_) {
+      valid_ = false;
+      return;
+    }
+    --pending_;
+    low_ = 0x80;
+    high_ = 0xBF;
+  }
+
+  // Valid, and no character left unfinished.
+  bool valid() const { return valid_ && pending_ == 0; }
+
+ private:
+  void start(int continuations, unsigned char low, unsigned char high) {
+    pending_ = continuations;
+    low_ = low;
+    high_ = high;
+  }
+
+  bool valid_ = true;
+  int pending_ = 0;          // continuation bytes still to come
+  unsigned char low_ = 0x80;  // the range of the next continuation byte
+  unsigned char high_ = 0xBF;
+};
+
+bool is_utf8_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The next byte of in, or EOF at the end of input or on a read error. Input
+// that is not ready yet (a descriptor set non-blocking, which a program can
+// inherit) is waited for, and a read cut short by a signal is made again:
+// neither is the end of input.
+int next_byte(std::FILE* in) {
+  for (;;) {
+    errno = 0;
+    const int c = std::getc(in);
+    if (c != EOF || !std::ferror(in)) return c;
+    if (errno == EINTR) {
+      std::clearerr(in);
+      continue;
+    }
+#ifdef VALUEIO_HAVE_POLL
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      std::clearerr(in);
+      pollfd ready{fileno(in), POLLIN, 0};
+      while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+      }
+      continue;
+    }
+#endif
+    return EOF;
+  }
+}
+
 }  // namespace
 
-bool read_answer(std::FILE* in, AnswerBuffer& answer) {
+bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
+  // One byte more than an answer keeps: whether it continues a UTF-8
+  // character decides where a long answer is cut.
+  char kept[kMaxAnswer + 1];
   std::size_t length = 0;
+  std::size_t line_length = 0;
+  Utf8Check utf8;
   const auto keep = [&](char c) {
-    if (length < kMaxAnswer) answer[length++] = c;
+    utf8.add(static_cast<unsigned char>(c));
+    ++line_length;
+    if (length < sizeof kept) kept[length++] = c;
   };
   bool any = false;
   bool pending_return = false;  // a carriage return not yet known to end the line
   int c;
-  while ((c = std::getc(in)) != EOF) {
+  while ((c = next_byte(in)) != EOF) {
     any = true;
     if (c == '\n') break;
     if (pending_return) keep('\r');
@@ -106,11 +194,20 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer) {
   if (c == EOF) {
     if (std::ferror(in) || !any) {
       answer[0] = '\0';
+      if (cut_short != nullptr) *cut_short = false;
       return false;
     }
     if (pending_return) keep('\r');  // no line feed follows it
   }
-  answer[length] = '\0';
+  std::size_t cut = length < kMaxAnswer ? length : kMaxAnswer;
+  if (line_length > kMaxAnswer && utf8.valid()) {
+    // Never half a character: back to the start of the one that byte
+    // kMaxAnswer continues.
+    while (cut > 0 && is_utf8_continuation(kept[cut])) --cut;
+  }
+  std::memcpy(answer, kept, cut);
+  answer[cut] = '\0';
+  if (cut_short != nullptr) *cut_short = line_length > cut;
   return true;
 }
 

@@ -12,7 +12,7 @@
 
 namespace valueio::detail {
 
-// An answer holds at most this many characters; the rest of a longer line is
+// An answer holds at most this many bytes; the rest of a longer line is
 // read and dropped, so nothing of it is left for the next prompt.
 inline constexpr std::size_t kMaxAnswer = 39;
 
@@ -24,10 +24,12 @@ using AnswerBuffer = char[kMaxAnswer + 1];
 inline constexpr std::size_t kTextRoom = kMaxAnswer + 1;
 
 // Reads one line from in into answer, without its line end (a line feed, and
-// a carriage return just before it), keeping its first kMaxAnswer
-// characters. False when there is no line: input at its end before the
-// line's first character, or a read error.
-bool read_answer(std::FILE* in, AnswerBuffer& answer);
+// a carriage return just before it), keeping its first kMaxAnswer bytes, or
+// fewer, when the line is valid UTF-8, so as not to split a character.
+// Input not ready yet is waited for. False when there is no line: input at
+// its end before the line's first byte, or a read error. cut, when given,
+// tells whether bytes of the line were dropped.
+bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut = nullptr);
 
 // The decimal integer at the start of text after white space: an optional
 // sign and at least one digit, reduced modulo 2^64 (so modulo 2^N for any

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The C interface: each function hands its arguments to the C++ routine of
 // the same name, so that both write the same bytes.
+#include <valueio/typed.h>
 #include <valueio/valueio.h>
 #include <valueio/valueio_c.h>
+
+#include <cstring>
+#include <string>
+
+#include "answers.h"
+#include "printing.h"
+#include "prompting.h"
+#include "value_text.h"
 
 static_assert(VALUEIO_CHAR == valueio::VAL_CHAR &&
               VALUEIO_STRING == valueio::VAL_STRING &&
@@ -15,6 +24,13 @@ static_assert(VALUEIO_CHAR == valueio::VAL_CHAR &&
               VALUEIO_FLOAT == valueio::VAL_FLOAT &&
               VALUEIO_DOUBLE == valueio::VAL_DOUBLE,
               "the C kind codes are the C++ ones");
+static_assert(VALUEIO_STORED == static_cast<int>(valueio::Answer::stored) &&
+              VALUEIO_EMPTY == static_cast<int>(valueio::Answer::empty) &&
+              VALUEIO_UNREADABLE == static_cast<int>(valueio::Answer::unreadable) &&
+              VALUEIO_ENDED == static_cast<int>(valueio::Answer::ended) &&
+              VALUEIO_OUT_OF_RANGE == static_cast<int>(valueio::Answer::out_of_range) &&
+              VALUEIO_REFUSED == static_cast<int>(valueio::Answer::refused),
+              "the C answer codes are the C++ ones");
 
 extern "C" {
 
@@ -31,6 +47,159 @@ int valueio_vpr(const char* label, const void* value, const char* letters) {
 void valueio_vin(const char* label, void* dest, const char* letters,
                  double def, const char* unit) {
   valueio::vin(label, dest, letters, def, unit);
+}
+
+int valueio_fvpr(FILE* out, const char* label, const void* value, const char* letters) {
+  if (out == nullptr) return -1;
+  return valueio::detail::print_by_letters(out, label, value, letters);
+}
+
+void valueio_fvin(FILE* in, FILE* out, const char* label, void* dest, const char* letters,
+                  double def, const char* unit) {
+  valueio_fprompt(in, out, label, dest, letters, def, unit);
+}
+
+int valueio_fprompt(FILE* in, FILE* out, const char* label, void* dest, const char* letters,
+                    double def, const char* unit) {
+  if (in == nullptr || out == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::detail::prompt_by_letters(in, out, label, dest, letters, def,
+                                                             unit, std::nullopt));
+}
+
+int valueio_fprompt_within(FILE* in, FILE* out, const char* label, void* dest,
+                           const char* letters, double def, double min, double max,
+                           const char* unit) {
+  if (in == nullptr || out == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::detail::prompt_by_letters(
+      in, out, label, dest, letters, def, unit, valueio::detail::Range{min, max}));
+}
+
+int valueio_to_text(char* buffer, size_t size, const void* value, const char* letters) {
+  namespace d = valueio::detail;
+  d::LetterScan scan;
+  const auto text = d::printed_text(d::kind_of_code(d::classify(letters, scan)), value, scan);
+  const bool fits = text && text->size() < size;
+  if (buffer != nullptr && size > 0) {
+    const std::size_t length = fits ? text->size() : 0;
+    if (fits) std::memcpy(buffer, text->data(), length);
+    buffer[length] = '\0';
+  }
+  return text ? static_cast<int>(text->size()) : -1;
+}
+
+int valueio_show_text(const char* label, const char* text, size_t size, const char* tail) {
+  const std::size_t room = size < valueio::detail::kTextRoom ? size : valueio::detail::kTextRoom;
+  const void* end = text != nullptr ? std::memchr(text, '\0', room) : nullptr;
+  const std::size_t length =
+      text == nullptr ? 0
+      : end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
+                       : room;
+  const std::string value(text == nullptr ? "" : text, length);
+  return valueio::show(label, value, tail);
+}
+
+int valueio_ask_text(const char* label, char* text, size_t size) {
+  if (text == nullptr || size == 0) return VALUEIO_REFUSED;
+  const void* end = std::memchr(text, '\0', size);
+  const std::string current(text, end != nullptr ? static_cast<const char*>(end) - text
+                                                 : static_cast<std::ptrdiff_t>(size));
+  std::string answer;
+  const auto outcome = valueio::prompt(label, answer, current);
+  const std::size_t length = answer.size() < size ? answer.size() : size - 1;
+  std::memcpy(text, answer.data(), length);
+  text[length] = '\0';
+  return static_cast<int>(outcome);
+}
+
+int valueio_prompt(const char* label, void* dest, const char* letters, double def,
+                   const char* unit) {
+  return static_cast<int>(
+      valueio::detail::prompt_by_letters(stdin, stdout, label, dest, letters, def, unit,
+                                         std::nullopt));
+}
+
+int valueio_prompt_within(const char* label, void* dest, const char* letters, double def,
+                          double min, double max, const char* unit) {
+  return static_cast<int>(valueio::detail::prompt_by_letters(
+      stdin, stdout, label, dest, letters, def, unit, valueio::detail::Range{min, max}));
+}
+
+int valueio_show_char(const char* label, char value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_char(const char* label, char* dest, char def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_int8(const char* label, int8_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_int8(const char* label, int8_t* dest, int8_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_uint8(const char* label, uint8_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_uint8(const char* label, uint8_t* dest, uint8_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_int16(const char* label, int16_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_int16(const char* label, int16_t* dest, int16_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_uint16(const char* label, uint16_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_uint16(const char* label, uint16_t* dest, uint16_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_int32(const char* label, int32_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_int32(const char* label, int32_t* dest, int32_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_uint32(const char* label, uint32_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_uint32(const char* label, uint32_t* dest, uint32_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_int64(const char* label, int64_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_int64(const char* label, int64_t* dest, int64_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_uint64(const char* label, uint64_t value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_uint64(const char* label, uint64_t* dest, uint64_t def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_float(const char* label, float value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_float(const char* label, float* dest, float def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
+}
+int valueio_show_double(const char* label, double value, const char* tail) {
+  return valueio::show(label, value, tail);
+}
+int valueio_ask_double(const char* label, double* dest, double def, const char* unit) {
+  if (dest == nullptr) return VALUEIO_REFUSED;
+  return static_cast<int>(valueio::prompt(label, *dest, def, unit));
 }
 
 }  // extern "C"

@@ -31,6 +31,25 @@
 // roundings act as one for a text of at most eight decimals (any such text is
 // either a midpoint of the 32-bit grid or further from one than half a 64-bit
 // unit); other texts of a 32-bit value are tried from their digits.
+//
+// Fixed notation needs no digits at all where x·10^i stays below 2^40 at
+// every precision i tried. In units of the text's last decimal, 10^-i, the
+// product x·10^i (10^i is exact) is rounded by at most 2^-14, reading the
+// text back by at most 2^-13, and a 32-bit read-back once more by at most
+// 2^-24 of the scaled value. Let m be the rounded product's distance to its
+// nearest integer and u = 2^-11 (and 2^-23 of the scaled value more for a
+// 32-bit value), more than those roundings add up to. The text at precision
+// i shows the integer nearest the exact x·10^i, which lies at least
+// m - 2^-14 from it, so:
+//
+// - m above 10^-9·10^i + u fails, whichever integer the text shows. A
+//   near-tie (m about 1/2) fails so at every precision up to 8 for a double,
+//   10^-9·10^8 + u lying well below 1/2: 0.25 at one decimal, 2.5 at none.
+// - Otherwise, with m below 1/2 - 2^-11, the rounded product is that very
+//   integer, its decimal reads back as the correctly rounded quotient
+//   N / 10^i does, and that quotient is compared as a read-back is.
+// - A near-tie that the first case leaves open (at nine decimals, or a large
+//   32-bit value) goes to the shortest decimal, as does a product from 2^40.
 #include "decimals.h"
 
 #include <algorithm>
@@ -196,11 +215,14 @@ std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float) {
     if (!(scaled < kLimit)) return std::nullopt;  // also an infinity or a NaN
     const double nearest = (scaled + kRounder) - kRounder;
     const double miss = std::fabs(scaled - nearest);  // exact
-    // Near a tie the product's rounding may have chosen the wrong integer.
-    if (miss > 0.5 - kUncertainty) return std::nullopt;
-    // A miss well beyond the tolerance fails without the division.
+    // A miss well beyond the tolerance fails without the division, whichever
+    // integer the text rounds to; so does a double's near-tie at up to 8
+    // decimals (0.25 at one).
     const double uncertainty = is_float ? kUncertainty + scaled * 0x1p-23 : kUncertainty;
     if (miss > kTolerance * scale + uncertainty) continue;
+    // Near a tie that may pass, the product's rounding may have chosen the
+    // wrong integer.
+    if (miss > 0.5 - kUncertainty) return std::nullopt;
     // The text's decimal, nearest / scale, reads back as this correctly
     // rounded division does.
     const double back = nearest / scale;

@@ -19,7 +19,7 @@ double in_type(double v, bool is_float) {
 
 }  // namespace
 
-std::string engineering_text(double v, bool is_float, std::string_view tail) {
+std::size_t engineering_text(char* out, double v, bool is_float) {
   double mantissa = 0.0;
   int exponent = 0;
   if (v != 0.0) {
@@ -41,19 +41,25 @@ std::string engineering_text(double v, bool is_float, std::string_view tail) {
     if (v < 0.0) mantissa = -mantissa;
   }
 
-  char number[kRealTextCapacity];
-  std::string text(number, format_needed(number, mantissa, is_float, 'f'));
+  std::size_t length = format_needed(out, mantissa, is_float, 'f');
   // A mantissa just below a thousand may read as one with its decimals; it
   // is then 1 of the next exponent, so that a mantissa stays below 1000.
+  const std::string_view text(out, length);
   if (text == "1000" || text == "-1000") {
-    text.resize(text.size() - 3);
+    length -= 3;
     exponent += 3;
   }
-  text += " E";
-  char digits[8];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
-  text += tail;
-  return text;
+  out[length++] = ' ';
+  out[length++] = 'E';
+  return static_cast<std::size_t>(std::to_chars(out + length, out + kEngineeringCapacity, exponent).ptr -
+                                  out);
+}
+
+std::string engineering_text(double v, bool is_float, std::string_view tail) {
+  char text[kEngineeringCapacity];
+  std::string out(text, engineering_text(text, v, is_float));
+  out += tail;
+  return out;
 }
 
 }  // namespace valueio::detail

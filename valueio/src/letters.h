@@ -12,8 +12,10 @@
 namespace valueio::detail {
 
 // The value kinds, in the order of their public codes (VAL_CHAR to
-// VAL_DOUBLE): the integer kinds in signed and unsigned pairs, each pair
-// twice as wide as the one before.
+// VAL_DOUBLE, then VAL_INT64 and VAL_UINT64): the integer kinds in signed
+// and unsigned pairs, each pair twice as wide as the one before. No letters
+// name the 64-bit kinds; only the typed front end and the C calls by type
+// take them.
 enum class Kind : std::int8_t {
   character,
   text,
@@ -25,6 +27,8 @@ enum class Kind : std::int8_t {
   uint32,
   float32,
   float64,
+  int64,
+  uint64,
 };
 
 inline constexpr std::int8_t code_of(Kind kind) { return static_cast<std::int8_t>(kind); }
@@ -33,6 +37,13 @@ inline constexpr std::int8_t code_of(Kind kind) { return static_cast<std::int8_t
 // name no kind.
 inline std::optional<Kind> kind_of_code(std::int8_t code) {
   if (code < code_of(Kind::character) || code > code_of(Kind::float64)) return std::nullopt;
+  return static_cast<Kind>(code);
+}
+
+// The kind of a typed value's code, the 64-bit kinds included; nullopt for
+// any other code.
+inline std::optional<Kind> kind_of_typed_code(std::int8_t code) {
+  if (code < code_of(Kind::character) || code > code_of(Kind::uint64)) return std::nullopt;
   return static_cast<Kind>(code);
 }
 

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Writing to standard output, and the one write of a prompt.
+// Writing a call's whole output to a stream at once.
 #include "output.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace valueio::detail {
-namespace {
-
-bool write_text(std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-}
-
-bool flush_output() { return std::fflush(stdout) == 0; }
-
-}  // namespace
 
 void OutputText::append(std::string_view text) {
+  if (text.empty()) return;  // whose data may be null
   if (!spilled_ && text.size() <= sizeof local_ - size_) {
     std::memcpy(local_ + size_, text.data(), text.size());
     size_ += text.size();
@@ -29,32 +20,28 @@ void OutputText::append(std::string_view text) {
   spill_ += text;
 }
 
-bool OutputText::write_and_flush() const {
-  const bool written = write_text(text());
-  return flush_output() && written;
+bool OutputText::write_and_flush(std::FILE* out) const {
+  const std::string_view whole = text();
+  const bool written = std::fwrite(whole.data(), 1, whole.size(), out) == whole.size();
+  return std::fflush(out) == 0 && written;
 }
 
-bool write_line(std::string_view text) {
-  const bool written = write_text(text) && std::fputc('\n', stdout) != EOF;
-  return flush_output() && written;
+bool write_line(std::FILE* out, std::string_view text) {
+  OutputText line;
+  line.append(text);
+  line.append("\n");
+  return line.write_and_flush(out);
 }
 
-int write_value(const char* label, std::string_view text, std::string_view tail) {
-  bool written = true;
+int write_value(std::FILE* out, const char* label, std::string_view text, std::string_view tail) {
+  OutputText whole;
   if (label != nullptr && *label != '\0') {
-    written = write_text(label) && write_text(" = ");
+    whole.append(label);
+    whole.append(" = ");
   }
-  written = write_text(text) && written;
-  if (!tail.empty()) written = write_text(tail) && written;
-  written = flush_output() && written;
-  return written ? static_cast<int>(text.size() + tail.size()) : -1;
-}
-
-bool ask_for_text(OutputText& prompt, std::string_view shown, AnswerBuffer& answer) {
-  prompt.append(shown);
-  prompt.append("] ? ");
-  prompt.write_and_flush();
-  return read_answer(stdin, answer) && answer[0] != '\0';
+  whole.append(text);
+  whole.append(tail);
+  return whole.write_and_flush(out) ? static_cast<int>(text.size() + tail.size()) : -1;
 }
 
 }  // namespace valueio::detail

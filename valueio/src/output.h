@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Writing to standard output. Every public routine flushes before it returns,
-// so what it printed is on the screen before the next line is read; a prompt
-// is built whole first, so that it goes out in one write.
+// Writing to a stream. Each call's whole output is built first and goes out
+// in one stdio call, so that calls from several threads to one stream never
+// tear or interleave a line; then the stream is flushed, so that what a call
+// wrote is on the screen before the next line is read.
 #ifndef VALUEIO_SRC_OUTPUT_H
 #define VALUEIO_SRC_OUTPUT_H
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
-
-#include "answers.h"
 
 namespace valueio::detail {
 
 // Text built up in pieces, then written and flushed at once. An ordinary
-// prompt fits in the object itself; a longer one moves to the heap.
+// prompt or value fits in the object itself; a longer one moves to the heap.
 class OutputText {
  public:
   OutputText() = default;
@@ -32,8 +32,9 @@ class OutputText {
     return spilled_ ? std::string_view(spill_) : std::string_view(local_, size_);
   }
 
-  // Writes the text and flushes; false when that fails.
-  bool write_and_flush() const;
+  // Writes the text to out in one call and flushes it; false when that
+  // fails.
+  bool write_and_flush(std::FILE* out) const;
 
  private:
   char local_[256];
@@ -42,18 +43,13 @@ class OutputText {
   std::string spill_;
 };
 
-// Writes text and a newline, then flushes; false when that fails.
-bool write_line(std::string_view text);
+// Writes text and a newline to out, then flushes; false when that fails.
+bool write_line(std::FILE* out, std::string_view text);
 
 // Writes label and " = " (only when label is neither null nor empty), then
-// text and tail, and flushes. Returns the length of text and tail, or -1
-// when a write fails.
-int write_value(const char* label, std::string_view text, std::string_view tail);
-
-// The end of a prompt for a text: appends the default shown and "] ? " to
-// prompt, writes and flushes it, and reads one line from standard input into
-// answer. True when that gave an answer that is not empty.
-bool ask_for_text(OutputText& prompt, std::string_view shown, AnswerBuffer& answer);
+// text and tail, to out, and flushes. Returns the length of text and tail,
+// or -1 when writing fails.
+int write_value(std::FILE* out, const char* label, std::string_view text, std::string_view tail);
 
 }  // namespace valueio::detail
 

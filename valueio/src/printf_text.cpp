@@ -2,10 +2,19 @@
 // The text of a checked printf conversion and its one argument. Only the
 // conversion itself, rebuilt from its parsed parts with a length modifier
 // that takes the argument actually passed, reaches snprintf; the literal
-// text around it never does.
+// text around it never does. It is formatted in the "C" locale, so that the
+// process's locale changes none of its bytes.
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <locale.h>
+#define VALUEIO_HAVE_USELOCALE 1
+#else
+#define VALUEIO_HAVE_USELOCALE 0
+#endif
 
 #include "value_text.h"
 
@@ -47,9 +56,60 @@ Specification rebuild(const Conversion& c, const char* length) {
   return spec;
 }
 
+#if VALUEIO_HAVE_USELOCALE
+// The "C" locale, made once; the process's own locale may write a real's
+// decimal point as a comma.
+locale_t c_locale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return locale;
+}
+#endif
+
+// While it lives, this thread formats as the "C" locale does, whatever the
+// process's locale: a real's point is ".", and nothing else of the text
+// depends on a locale for the conversions that reach the formatter.
+class InCLocale {
+ public:
+#if VALUEIO_HAVE_USELOCALE
+  InCLocale() : previous_(c_locale() != static_cast<locale_t>(0) ? uselocale(c_locale())
+                                                                 : static_cast<locale_t>(0)) {}
+  ~InCLocale() {
+    if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
+  }
+#else
+  InCLocale() = default;
+#endif
+  InCLocale(const InCLocale&) = delete;
+  InCLocale& operator=(const InCLocale&) = delete;
+
+ private:
+#if VALUEIO_HAVE_USELOCALE
+  locale_t previous_;
+#endif
+};
+
+// Where no thread can format in the "C" locale of its own, the locale's
+// decimal point in a real's text is made "." again.
+void use_point(std::string& out, std::size_t from) {
+#if !VALUEIO_HAVE_USELOCALE
+  const char* point = std::localeconv()->decimal_point;
+  if (point == nullptr || std::strcmp(point, ".") == 0 || *point == '\0') return;
+  const std::size_t at = out.find(point, from);
+  if (at == std::string::npos) return;
+  std::string with_point(out, 0, at);
+  with_point += '.';
+  with_point.append(out, at + std::strlen(point), std::string::npos);
+  out.swap(with_point);
+#else
+  (void)out;
+  (void)from;
+#endif
+}
+
 // snprintf of one checked specification and its argument, appended to out.
 template <class Arg>
 bool append_formatted(std::string& out, const Specification& spec, Arg arg) {
+  [[maybe_unused]] const InCLocale in_c_locale;
   char local[256];
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -101,7 +161,10 @@ bool append_integer(std::string& out, const Conversion& c, std::int64_t value,
 }
 
 bool append_real(std::string& out, const Conversion& c, double value) {
-  return append_formatted(out, rebuild(c, ""), value);
+  const std::size_t from = out.size();
+  if (!append_formatted(out, rebuild(c, ""), value)) return false;
+  use_point(out, from);
+  return true;
 }
 
 bool append_text(std::string& out, const Conversion& c, const char* text) {

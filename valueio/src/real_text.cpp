@@ -3,8 +3,21 @@
 // exactly as printf does in the C locale, but without the locale and several
 // times faster; where the real's shortest decimal already holds the text's
 // digits, they are written from it without a formatter at all.
+//
+// Most fixed texts need neither. printf's fixed text of x at precision p is
+// the integer N nearest x·10^p written with its last p digits after the
+// point (zeros before them where N has fewer, "0" before the point where it
+// has no more), after a "-" when x is negative. An integral x below 2^53 is
+// its own N at precision 0, and decimals.cpp finds N by arithmetic for the
+// values that stay below 2^40 at each precision. Grouped, the integer digits
+// are significant (printf writes no leading zero but a lone "0"), and a comma
+// goes before every three of them counted from the point. So the grouped
+// text is written from N alone, from its last digit back: the p decimals,
+// the point, then the integer digits with their commas, then the sign; its
+// length, known beforehand, comes from the number of digits of N.
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -158,6 +171,77 @@ std::size_t write_scaled(char* out, bool negative, const FixedText& text) {
   return static_cast<std::size_t>(p - out);
 }
 
+// The number of decimal digits of n, at least one; n below 2^53. 1233 / 4096
+// lies just below log10(2): the guess from n's bits is the number of digits
+// or one less, and n >= 10^guess tells which.
+int decimal_digits(std::uint64_t n) {
+  const int guess = (static_cast<int>(std::bit_width(n | 1)) * 1233) >> 12;
+  return guess + ((n | 1) >= integer_power_of_ten(guess) ? 1 : 0);
+}
+
+// "00" to "99".
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Writes the two digits of n, below 100, at p.
+void write_pair(char* p, std::uint64_t n) { std::memcpy(p, kDigitPairs.text + 2 * n, 2); }
+
+// Writes the fixed text whose digits are scaled, precision of them after the
+// point, grouped: what write_scaled writes, with group_plain_number's
+// commas, in one pass from its last character back. scaled is below 2^53.
+std::size_t write_scaled_grouped(char* out, bool negative, std::uint64_t scaled,
+                                 int precision) {
+  const int integer_digits = std::max(decimal_digits(scaled) - precision, 1);
+  const int commas = (integer_digits - 1) / 3;
+  const auto length = static_cast<std::size_t>((negative ? 1 : 0) + integer_digits + commas +
+                                               (precision > 0 ? precision + 1 : 0));
+  char* p = out + length;
+  std::uint64_t n = scaled;
+  // The decimals, two at a time; zeros first where scaled has fewer digits.
+  int decimals = precision;
+  for (; decimals >= 2; decimals -= 2) {
+    p -= 2;
+    write_pair(p, n % 100);
+    n /= 100;
+  }
+  if (decimals == 1) {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  if (precision > 0) *--p = '.';
+  // The integer digits, three at a time with a comma before each three but
+  // the first, and then the first one to three ("0" when there are none).
+  int left = integer_digits;
+  for (; left > 3; left -= 3) {
+    const std::uint64_t three = n % 1000;
+    n /= 1000;
+    p -= 3;
+    p[0] = static_cast<char>('0' + three / 100);
+    write_pair(p + 1, three % 100);
+    *--p = ',';
+  }
+  if (left == 3) {
+    p -= 3;
+    p[0] = static_cast<char>('0' + n / 100);
+    write_pair(p + 1, n % 100);
+  } else if (left == 2) {
+    p -= 2;
+    write_pair(p, n);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  if (negative) *--p = '-';
+  return length;
+}
+
 }  // namespace
 
 std::size_t format_real(char* out, double v, char letter, int precision) {
@@ -206,6 +290,23 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   // The rest (infinities, not-a-number, zeros, and texts whose digits S
   // cannot tell) from the formatter.
   return format_real(out, v, letter, precision);
+}
+
+std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter) {
+  const double magnitude = std::fabs(v);
+  if (magnitude < 0x1p53 && is_integral(v)) {
+    return write_scaled_grouped(out, std::signbit(v), static_cast<std::uint64_t>(magnitude), 0);
+  }
+  if (const auto text = fixed_text_by_arithmetic(v, is_float)) {
+    return write_scaled_grouped(out, std::signbit(v), text->scaled, text->precision);
+  }
+  char text[kRealTextCapacity];
+  const std::size_t length = format_needed(text, v, is_float, letter);
+  if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
+    std::memcpy(out, text, length);
+    return length;
+  }
+  return group_plain_number(text, length, out);
 }
 
 }  // namespace valueio::detail

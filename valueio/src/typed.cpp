@@ -1,112 +1,192 @@
 // SPDX-License-Identifier: MIT
-// show and ask: the typed front end. Each type prints and prompts with the
-// bare letters of its kind ("lf", "hu", ...), so its text is the one the
-// letters give; the tail and the unit never reach the letters.
+// The typed front end: show, text, to_text, the prompts and from_text by the
+// kind of a C++ type. A number is written as the kind's bare letters write
+// it ("lf", "hu", ...), so its text is the one vpr writes; the tail and the
+// unit never reach any letters.
 #include <valueio/typed.h>
 
 #include <cstring>
 
+#include "answer_number.h"
 #include "answers.h"
 #include "letters.h"
 #include "output.h"
+#include "printing.h"
+#include "prompting.h"
 #include "value_text.h"
 
 namespace valueio {
+namespace detail {
 namespace {
-
-// The bare letters of each kind, by VAL_ code, reals in fixed notation.
-constexpr const char* kLettersOfKind[] = {"c", "s", "hd", "hu", "d", "u", "ld", "lu", "f", "lf"};
-
-const char* real_letters(bool is_float, Notation notation) {
-  switch (notation) {
-    case Notation::engineering: return is_float ? "e" : "le";
-    case Notation::general: return is_float ? "g" : "lg";
-    default: return is_float ? "f" : "lf";
-  }
-}
 
 std::string_view text_or_empty(const char* text) {
   return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
-// The value's text for its kind's letters, then the tail as it stands.
-template <class T>
-int show_with(const char* label, const T& value, const char* letters, const char* tail) {
-  const auto text = detail::value_text(static_cast<detail::Kind>(kind_of<T>), &value, letters);
-  // A kind's own letters always make a format that fits its value.
-  if (!text) return -1;
-  return detail::write_value(label, *text, text_or_empty(tail));
+// A text prompts as vin's text does: the default shown without the unit, and
+// kept on an empty answer.
+Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string& dest,
+                     const std::string& def) {
+  OutputText prompt;
+  prompt.append(label);
+  prompt.append(" [");
+  AnswerBuffer answer;
+  const Answer outcome = prompt_text(in, out, prompt, def, answer);
+  if (outcome == Answer::stored) {
+    dest = answer;
+  } else {
+    dest = def;
+  }
+  return outcome;
 }
 
 template <class T>
-int show_kind(const char* label, const T& value, const char* tail) {
-  return show_with(label, value, kLettersOfKind[kind_of<T>], tail);
+std::from_chars_result read_from(const AnswerNumber<T>& number, const char* first,
+                                 const auto& store) {
+  switch (number.read) {
+    case NumberRead::number:
+      store(number.value);
+      return {number.end, std::errc{}};
+    case NumberRead::overflow: return {number.end, std::errc::result_out_of_range};
+    default: return {first, std::errc::invalid_argument};
+  }
 }
 
-// Everything but a text prompts through vin, with its kind's letters. Every
-// value of these types is exactly a Real, so vin's conversion of the
-// default gives it back unchanged.
+template <class T>
+void store_as(void* dest, std::uint64_t bits) {
+  const auto value = static_cast<T>(bits);
+  std::memcpy(dest, &value, sizeof value);
+}
+
+}  // namespace
+
+int show_to(std::FILE* out, const char* label, std::int8_t kind, const void* value,
+            Notation notation, const char* tail) {
+  const auto k = kind_of_typed_code(kind);
+  if (!k || out == nullptr || value == nullptr) return -1;
+  return print_typed(out, label, *k, value, static_cast<char>(notation), text_or_empty(tail));
+}
+
+std::to_chars_result text_to(char* first, char* last, std::int8_t kind, const void* value,
+                             Notation notation) {
+  const auto k = kind_of_typed_code(kind);
+  if (!k || value == nullptr) return {last, std::errc::invalid_argument};
+  return typed_text(first, last, *k, value, static_cast<char>(notation));
+}
+
+std::string text_of(std::int8_t kind, const void* value, Notation notation) {
+  char buffer[kNumberTextCapacity];
+  const auto [end, error] = text_to(buffer, buffer + sizeof buffer, kind, value, notation);
+  return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t kind,
+                   void* dest, const void* def, const void* min, const void* max,
+                   const char* unit) {
+  const auto k = kind_of_typed_code(kind);
+  if (!k || in == nullptr || out == nullptr || dest == nullptr || def == nullptr ||
+      (min == nullptr) != (max == nullptr)) {
+    return Answer::refused;
+  }
+  if (*k == Kind::text) {
+    auto& text = *static_cast<std::string*>(dest);
+    const auto& text_default = *static_cast<const std::string*>(def);
+    if (min != nullptr) {
+      text = text_default;
+      return Answer::refused;
+    }
+    return prompt_string(in, out, label, text, text_default);
+  }
+  return prompt_typed(in, out, label, *k, dest, def, min, max, unit);
+}
+
+std::from_chars_result number_from(const char* first, const char* last, std::int8_t kind,
+                                   void* value) {
+  const auto k = kind_of_typed_code(kind);
+  if (!k || *k == Kind::character || *k == Kind::text || first == nullptr || last < first ||
+      value == nullptr) {
+    return {first, std::errc::invalid_argument};
+  }
+  const std::string_view text(first, static_cast<std::size_t>(last - first));
+  switch (*k) {
+    case Kind::float32:
+      return read_from(read_float_number(text), first,
+                       [value](float v) { std::memcpy(value, &v, sizeof v); });
+    case Kind::float64:
+      return read_from(read_double_number(text), first,
+                       [value](double v) { std::memcpy(value, &v, sizeof v); });
+    default:
+      return read_from(read_integer_number(text), first, [value, k](std::uint64_t bits) {
+        switch (*k) {
+          case Kind::int8: case Kind::uint8: store_as<std::uint8_t>(value, bits); break;
+          case Kind::int16: case Kind::uint16: store_as<std::uint16_t>(value, bits); break;
+          case Kind::int32: case Kind::uint32: store_as<std::uint32_t>(value, bits); break;
+          default: store_as<std::uint64_t>(value, bits); break;
+        }
+      });
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+template <class T>
+int show_kind(const char* label, const T& value, Notation notation, const char* tail) {
+  return detail::show_to(stdout, label, kind_of<T>, &value, notation, tail);
+}
+
 template <class T>
 void ask_kind(const char* label, T& dest, const T& def, const char* unit) {
-  vin(label, &dest, kLettersOfKind[kind_of<T>], static_cast<Real>(def), unit);
+  detail::prompt_from(stdin, stdout, label, kind_of<T>, &dest, &def, nullptr, nullptr, unit);
 }
 
 }  // namespace
 
 template <> int show(const char* label, const char& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::string& value, const char* tail) {
-  return detail::write_value(label, value, text_or_empty(tail));
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::int8_t& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::uint8_t& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::int16_t& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::uint16_t& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::int32_t& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const std::uint32_t& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const float& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const double& value, const char* tail) {
-  return show_kind(label, value, tail);
+  return show_kind(label, value, Notation::fixed, tail);
 }
 template <> int show(const char* label, const float& value, Notation notation, const char* tail) {
-  return show_with(label, value, real_letters(true, notation), tail);
+  return show_kind(label, value, notation, tail);
 }
 template <> int show(const char* label, const double& value, Notation notation,
                      const char* tail) {
-  return show_with(label, value, real_letters(false, notation), tail);
+  return show_kind(label, value, notation, tail);
 }
 
 template <> void ask(const char* label, char& dest, const char& def, const char* unit) {
   ask_kind(label, dest, def, unit);
 }
-// As vin's text: the default shown without the unit, and kept on an empty
-// answer.
 template <> void ask(const char* label, std::string& dest, const std::string& def,
-                     const char*) {
-  detail::OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
-  detail::AnswerBuffer answer;
-  if (detail::ask_for_text(prompt, def, answer)) {
-    dest = answer;
-  } else {
-    dest = def;
-  }
+                     const char* unit) {
+  ask_kind(label, dest, def, unit);
 }
 template <> void ask(const char* label, std::int8_t& dest, const std::int8_t& def,
                      const char* unit) {

@@ -23,9 +23,20 @@ namespace valueio::detail {
 std::optional<std::string> value_text(Kind kind, const void* value, const LetterScan& scan);
 std::optional<std::string> value_text(Kind kind, const void* value, const char* letters);
 
+// What vpr writes after the label: the value's text, and a newline that the
+// letters hold but the text lost (one that stood before a real's letter).
+// nullopt where vpr writes its error line instead.
+std::optional<std::string> printed_text(std::optional<Kind> kind, const void* value,
+                                        const LetterScan& scan);
+
+// The integer behind value, sign- or zero-extended as its kind (a character
+// or integer kind) says; a Kind::uint64 as the same 64 bits.
+std::int64_t read_integer(Kind kind, const void* value);
+
 // The real behind value, a float when is_float is set and a double
 // otherwise, as a double.
 double read_real(bool is_float, const void* value);
+
 
 // Reals at a precision (real_text.cpp), exactly as printf's "%.<p><letter>"
 // writes them, without printf's cost.
@@ -47,6 +58,33 @@ std::size_t format_real(char* out, double v, char letter, int precision);
 // widened, with is_float set.
 std::size_t format_needed(char* out, double v, bool is_float, char letter);
 
+// The text of a real in fixed notation (letter 'f' or 'F') with the decimals
+// it needs, grouped: format_needed's text with group_plain_number's commas,
+// into out (kNumberTextCapacity characters). Returns its length. A float is
+// passed widened, with is_float set.
+std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter);
+
+// Room for the text of any number that number_text writes: a real's in
+// fixed notation, grouped, is the longest.
+inline constexpr std::size_t kNumberTextCapacity = kRealTextCapacity * 4 / 3 + 8;
+
+// The text of a value of a character, integer (8 to 64 bits) or real kind,
+// as vpr writes it for the kind's bare letters, the reals in the notation of
+// letter ('f', 'e' or 'g'), into out (kNumberTextCapacity characters).
+// Returns its length. Allocates nothing.
+std::size_t number_text(char* out, Kind kind, const void* value, char letter);
+
+// The same for a real, a float passed widened with is_float set.
+std::size_t real_number_text(char* out, double v, bool is_float, char letter);
+
+// Room for an engineering text without its tail: a mantissa, " E" and an
+// exponent of up to four digits and a sign.
+inline constexpr std::size_t kEngineeringCapacity = kRealTextCapacity + 8;
+
+// The engineering text of a finite real (engineering.cpp), written into out
+// (kEngineeringCapacity characters) without a tail; returns its length.
+std::size_t engineering_text(char* out, double v, bool is_float);
+
 // The engineering text of a finite real (engineering.cpp): its mantissa with
 // the decimals it needs, " E" and an exponent that is a multiple of three,
 // then tail. 0.0125 gives "12.5 E-3", zero "0 E0". A mantissa that would read
@@ -67,14 +105,22 @@ bool is_grouped_conversion(char conversion);
 
 // Groups the integer digits of the number in text[0, examined_end) in threes.
 // The integer part ends at the last "." there or, without one, just after
-// the last digit. A comma goes only after a digit, so a sign or a blank never
-// gets one: "-123456" becomes "-123,456", "   1234.57" becomes "   1,234.57".
+// the last digit. A comma goes only between the number's significant digits,
+// so a sign, a blank or a padding zero never gets one: "-123456" becomes
+// "-123,456", "   1234.57" becomes "   1,234.57", "-0001234567" becomes
+// "-0001,234,567".
 void group_digits(std::string& text, std::size_t examined_end);
 
 // The same for text[0, length), written into out, which has room for
 // length + length / 3 characters. Returns the length written.
 std::size_t group_digits(const char* text, std::size_t length, std::size_t examined_end,
                          char* out);
+
+// The same for a plain number, text[0, length): "-" or nothing, integer
+// digits without padding zeros, then "." and decimals or nothing, as the
+// fixed text of a finite real and an integer's digits are. Written into out,
+// as group_digits(text, length, length, out) writes it, in one pass.
+std::size_t group_plain_number(const char* text, std::size_t length, char* out);
 
 // A checked printf conversion's text (printf_text.cpp).
 

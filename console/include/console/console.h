@@ -5,6 +5,9 @@
 // The screen operations act on the display itself, not on standard output:
 // when standard output is a terminal they go to it, when it is redirected they
 // go to the controlling terminal, and with no terminal at all they do nothing.
+// When the environment variable NO_COLOR holds any text, the display is set up
+// and cleared in its own colours and never coloured; when TERM is "dumb" on a
+// POSIX system, nothing is sent to it at all.
 // Colours are numbers of the 16-colour PC text-screen palette: 0 black, 1 blue,
 // 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8 dark grey,
 // 9 light blue, 10 light green, 11 light cyan, 12 light red, 13 light magenta,
@@ -33,6 +36,12 @@ int set_text_colour(int colour);
 // Blanks every cell of the screen in the current colours and puts the cursor
 // in the top-left cell.
 void clear_screen();
+
+// Gives the display back its own colours and attributes for whatever is
+// written after this, as the terminal's reset of every attribute (SGR 0)
+// does; the cells already on the screen keep theirs. The last screen
+// operation of a run, so that what follows it is not in the run's colours.
+void reset_attributes();
 
 // Writes text and one newline on standard output, then flushes it. A failed
 // write is ignored.

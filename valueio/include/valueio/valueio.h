@@ -3,8 +3,12 @@
 // printf-style conversion letters such as "lf", "d" or "hu".
 //
 // Every routine writes to standard output and flushes it before returning, so
-// a prompt is on the screen before its answer is read. Nothing is kept between
-// calls, and no routine allocates on the heap for ordinary values.
+// a prompt is on the screen before its answer is read. Each call's whole
+// output goes out in one stdio call, so calls from several threads never
+// tear a line. Nothing is kept between calls, and nothing depends on the
+// process's locale. vpr and vin allocate once per call for the text of a
+// whole format and for a value text of more than 15 bytes; <valueio/typed.h>
+// has calls that allocate nothing.
 //
 // A null pointer is never read: a null label or unit counts as an empty text,
 // and null letters as letters that name no kind. What a null value or
@@ -60,7 +64,9 @@ VALUEIO_API std::int16_t ndp(const void* value, const char* letters);
 // Only the number's own text is grouped: the number before the tail of bare
 // letters, the text of a whole format's conversion (never of "o", "x", "X",
 // "a" or "A"), the mantissa of an engineering text; the rest is written as
-// it stands, so "ld mm2" writes "123,456 mm2".
+// it stands, so "ld mm2" writes "123,456 mm2". A VAL_STRING value is read
+// for at most 40 bytes, the room of a text that vin fills, so a text without
+// a terminator there is written as those 40 bytes.
 // Letters holding "%" are a whole printf format with one conversion, which
 // must suit the value's kind. Returns the number of characters of the value's
 // write, or -1 when writing fails. Letters that name no kind, a format that
@@ -72,10 +78,17 @@ VALUEIO_API int vpr(const char* label, const void* value,
                     const char* letters);
 
 // Prompts "label [default unit] ? " and reads one line from standard input
-// into dest, whose type is that of the kind of letters. An empty, unreadable
-// or missing answer stores def (converted to the kind); a VAL_STRING dest
-// (room for 40 characters, its default read no further even without a
-// terminator) keeps its text and shows it as the default. Letters
+// into dest, whose type is that of the kind of letters. The answer's number
+// is read whole, in any form vpr writes and as inch fractions: "2.5",
+// "1,234.5", "12.5 E-3", "5/16", "1-1/4" and "1 1/4" (reals; integers take
+// the first two forms). Whatever follows the number is ignored ("2.5 in"),
+// unless it is a digit, or a comma or slash before one: "1,5", "1/0" and
+// "1/4/8" are unreadable. An empty, unreadable or missing answer stores def
+// (converted to the kind). An answer keeps at most 39 bytes (fewer where
+// that would split a UTF-8 character); a number that runs to the end of a
+// longer line's 39 bytes may have lost digits and is unreadable. A
+// VAL_STRING dest (room for 40 bytes, its default read no further even
+// without a terminator) keeps its text and shows it as the default. Letters
 // that name no kind, or a null dest, write "VIN ERROR" after "label [" (and
 // after cf's "cf ERROR" for letters that name no kind), read nothing and
 // leave dest untouched.

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// Reading keyway's command line with getopt_long, which takes the options in
+// any order among the lengths ("keyway 1.25 --json"), abbreviated as long as
+// they stay unambiguous ("--rect"), and "--" before lengths that would read
+// as options.
+#include "command_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <getopt.h>
+
+namespace keyway {
+namespace {
+
+// getopt_long's codes of the options without a short form, beyond every
+// character.
+enum : int { kJson = 256, kChart, kRectangular };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"json", no_argument, nullptr, kJson},
+    {"chart", no_argument, nullptr, kChart},
+    {"rectangular", no_argument, nullptr, kRectangular},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The long name of the option with getopt_long's code, or nullptr.
+const char* long_name(int code) {
+  for (const option& o : kOptions) {
+    if (o.name != nullptr && o.val == code) return o.name;
+  }
+  return nullptr;
+}
+
+// What getopt_long's '?' stands for. It leaves in optopt the code of an
+// option given a value it does not take, the character of an unknown short
+// option, or 0 for an unknown long option, which is then the argument before
+// optind.
+std::string unknown_option(char* argv[]) {
+  if (const char* name = long_name(optopt)) {
+    return "option '--" + std::string(name) + "' takes no value";
+  }
+  if (optopt == 0) {
+    const char* given = argv[optind - 1];
+    return "unknown option '" + std::string(given, std::strcspn(given, "=")) + "'";
+  }
+  std::string problem = "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+  // "keyway -1" or "keyway 2 -0.5": a negative length, read as options.
+  if ((optopt >= '0' && optopt <= '9') || optopt == '.') problem += " (lengths are positive)";
+  return problem;
+}
+
+// The problem with the lengths and options read, for what they ask; empty
+// when there is none.
+std::string problem_of(const CommandLine& command, bool chart) {
+  const std::size_t count = command.lengths.size();
+  if (chart) return count == 0 ? "" : "--chart takes no lengths";
+  if (count > 3) return "too many lengths: at most D, K and H";
+  if (count == 0) {
+    if (command.json) return "--json needs a shaft diameter, or --chart";
+    if (command.shape == KeyShape::rectangular) {
+      return "--rectangular needs a shaft diameter, or --chart";
+    }
+  }
+  if (count > 1 && command.shape == KeyShape::rectangular) {
+    return "--rectangular takes the key from the standard: give D alone";
+  }
+  return "";
+}
+
+}  // namespace
+
+CommandLine read_command_line(int argc, char* argv[]) {
+  CommandLine command;
+  bool help = false;
+  bool version = false;
+  bool chart = false;
+  opterr = 0;  // its messages are not ours: one line, naming --help
+  int code;
+  while ((code = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1) {
+    switch (code) {
+      case 'h': help = true; break;
+      case 'V': version = true; break;
+      case kJson: command.json = true; break;
+      case kChart: chart = true; break;
+      case kRectangular: command.shape = KeyShape::rectangular; break;
+      default:
+        command.action = Action::usage_error;
+        command.problem = unknown_option(argv);
+        return command;
+    }
+  }
+  command.lengths.assign(argv + optind, argv + argc);
+  if (help) {
+    command.action = Action::help;
+  } else if (version) {
+    command.action = Action::version;
+  } else if (std::string problem = problem_of(command, chart); !problem.empty()) {
+    command.action = Action::usage_error;
+    command.problem = std::move(problem);
+  } else if (chart) {
+    command.action = Action::chart;
+  } else if (!command.lengths.empty()) {
+    command.action = Action::report;
+  }
+  return command;
+}
+
+std::string_view help_text() {
+  return "Usage: keyway [OPTION]... [D [K [H]]]\n"
+         "Work out how deep to cut the keyseat in a shaft and the keyway in its hub.\n"
+         "\n"
+         "With no argument, keyway shows a table of key sizes and asks on the screen\n"
+         "for the shaft diameter, the key width and the key height. Given lengths,\n"
+         "it prints the report alone:\n"
+         "  D  shaft diameter\n"
+         "  K  key width; left out with H, that of the standard key for D\n"
+         "  H  key height; left out, the same as K\n"
+         "Lengths are in inches: 1.25, 1-1/4, 5/16, 1,000 or 12.5 E-3.\n"
+         "\n"
+         "      --json         print the report, or the chart, as JSON\n"
+         "      --chart        print the standard key and its depths for every shaft\n"
+         "                     from 3/8 in to 6-1/2 in, in steps of 1/16 in\n"
+         "      --rectangular  take the standard key's rectangular form, not the\n"
+         "                     square one\n"
+         "  -h, --help         print this help and exit\n"
+         "  -V, --version      print the version and exit\n"
+         "\n"
+         "Exit status: 0, or 2 for an unknown option or a bad length.\n"
+         "NO_COLOR set to any text keeps the terminal's own colours; with TERM=dumb\n"
+         "keyway sends the terminal no control sequence.\n";
+}
+
+std::string version_text() {
+  return "keyway " KEYWAY_VERSION "\n"
+         "Copyright (c) 2026 The keyway authors; MIT licence, without warranty.\n";
+}
+
+void write_usage_error(std::string_view problem) {
+  std::string line = "keyway: ";
+  line += problem;
+  line += "; try 'keyway --help'\n";
+  std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace keyway

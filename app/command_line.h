@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// keyway's command line: its options, read by getopt_long, and the lengths
+// after them; the help and version texts; and the one line that a usage
+// error writes.
+#ifndef KEYWAY_APP_COMMAND_LINE_H
+#define KEYWAY_APP_COMMAND_LINE_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standard_keys.h"
+
+namespace keyway {
+
+// The exit status of a usage error: an unknown option, a length that is
+// missing, left over or not a number, or one that makes no joint.
+inline constexpr int kUsageErrorStatus = 2;
+
+// What the command line asks for.
+enum class Action {
+  calculator,   // no arguments at all: the interactive calculator
+  help,         // -h, --help
+  version,      // -V, --version
+  report,       // D [K [H]]: the report of one joint
+  chart,        // --chart: every shaft from 3/8 in to 6-1/2 in
+  usage_error,  // anything else
+};
+
+struct CommandLine {
+  Action action = Action::calculator;
+  bool json = false;                  // --json
+  KeyShape shape = KeyShape::square;  // --rectangular
+  std::vector<const char*> lengths;   // the arguments after the options
+  std::string problem;                // what is wrong, for usage_error
+};
+
+// Reads the options and the lengths. -h and -V win over everything but an
+// option that is not known or given a value; lengths are kept as text, not
+// read as numbers.
+//   read_command_line of {"keyway", "--json", "1.25"} gives Action::report
+//   with json set and lengths {"1.25"}.
+CommandLine read_command_line(int argc, char* argv[]);
+
+// The usage text of --help, ending in a line end.
+std::string_view help_text();
+
+// keyway's version, then its licence, a line each.
+std::string version_text();
+
+// Writes "keyway: ", the problem and a pointer to --help, as one line on
+// standard error.
+//   write_usage_error("unknown option '-x'") writes
+//   "keyway: unknown option '-x'; try 'keyway --help'\n".
+void write_usage_error(std::string_view problem);
+
+}  // namespace keyway
+
+#endif  // KEYWAY_APP_COMMAND_LINE_H

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// Every text that show writes reads back, through from_text and through a
+// prompt's answer, as the value it was made from: integers exactly, reals
+// within half a unit of the text's last digit (or the tolerance of the
+// decimals it was given), in fixed, engineering and general notation, over
+// the value sets of the differential tests. Infinities and NaNs have texts
+// that are no numbers, and are left out.
+//
+// The sets are drawn from a fixed set of seeds; a failure prints its seed,
+// and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <valueio/typed.h>
+
+#include "number_reading.h"
+#include "run_seed.h"
+#include "stdio_capture.h"
+#include "value_sets.h"
+
+#ifndef DIFFERENTIAL_DIVISOR
+#define DIFFERENTIAL_DIVISOR 1  // the sanitizer build runs a share of the values
+#endif
+
+namespace {
+
+using valueio::Notation;
+
+constexpr std::size_t kValues = 20'000 / DIFFERENTIAL_DIVISOR;
+// The longest answer a prompt keeps.
+constexpr std::size_t kMaxAnswer = 39;
+constexpr Notation kNotations[] = {Notation::fixed, Notation::engineering, Notation::general};
+
+template <class T>
+std::string text_of(const T& v, Notation notation) {
+  return testing_io::capture_output([&] {
+    if constexpr (std::is_floating_point_v<T>) {
+      valueio::show("", v, notation);
+    } else {
+      valueio::show("", v);
+    }
+  });
+}
+
+// Whether back is v, for an integer, or close enough to it for its text.
+template <class T>
+testing::AssertionResult reads_back(const T& v, const T& back, const std::string& text) {
+  if constexpr (std::is_floating_point_v<T>) {
+    const double allowed = model::read_back_allowance(text, v, std::is_same_v<T, float>);
+    if (std::fabs(static_cast<double>(back) - static_cast<double>(v)) <= allowed) {
+      return testing::AssertionSuccess();
+    }
+  } else if (back == v) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << "the text \"" << text << "\" of " << testing::PrintToString(v) << " reads back as "
+         << testing::PrintToString(back) << "; " << differential::how_to_repeat();
+}
+
+// Each value's text, read by from_text and then, where it fits in an
+// answer, answered to prompt.
+template <class T>
+void check_round_trips(const std::vector<T>& values) {
+  std::vector<std::string> texts;
+  std::vector<T> sources;
+  for (const T& v : values) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(v)) continue;
+      for (const Notation n : kNotations) {
+        texts.push_back(text_of(v, n));
+        sources.push_back(v);
+      }
+    } else {
+      texts.push_back(text_of(v, Notation::fixed));
+      sources.push_back(v);
+    }
+  }
+  std::string answers;
+  for (const std::string& text : texts) {
+    T back{};
+    const auto result = valueio::from_text(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(result.ec, std::errc{}) << "\"" << text << "\" does not read";
+    ASSERT_EQ(result.ptr, text.data() + text.size()) << "\"" << text << "\" reads in part";
+    ASSERT_TRUE(reads_back(sources[&text - texts.data()], back, text));
+    if (text.size() <= kMaxAnswer) answers += text + '\n';
+  }
+  testing_io::ReplacedInput input;
+  input.give(answers);
+  std::vector<std::size_t> answered;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].size() <= kMaxAnswer) answered.push_back(i);
+  }
+  std::vector<T> backs(answered.size());
+  std::vector<valueio::Answer> outcomes(answered.size());
+  testing_io::capture_output([&] {
+    for (std::size_t k = 0; k < answered.size(); ++k) outcomes[k] = valueio::prompt("", backs[k], T{});
+  });
+  for (std::size_t k = 0; k < answered.size(); ++k) {
+    const std::size_t i = answered[k];
+    ASSERT_EQ(outcomes[k], valueio::Answer::stored) << texts[i];
+    ASSERT_TRUE(reads_back(sources[i], backs[k], texts[i]));
+  }
+}
+
+template <class T>
+std::vector<T> narrowed(const std::vector<std::int32_t>& values) {
+  std::vector<T> out;
+  for (const std::int32_t v : values) out.push_back(static_cast<T>(v));
+  return out;
+}
+
+void check_integer_round_trips() {
+  const auto integers = value_sets::integers(differential::share(kValues), differential::run_seed());
+  check_round_trips(narrowed<std::int8_t>(integers));
+  check_round_trips(narrowed<std::uint8_t>(integers));
+  check_round_trips(narrowed<std::int16_t>(integers));
+  check_round_trips(narrowed<std::uint16_t>(integers));
+  check_round_trips(narrowed<std::int32_t>(integers));
+  check_round_trips(narrowed<std::uint32_t>(integers));
+  check_round_trips(std::vector<std::int32_t>{INT32_MIN, INT32_MAX, 0, -1});
+  check_round_trips(std::vector<std::uint32_t>{UINT32_MAX, 0});
+}
+
+TEST(round_trip, every_integer_text_reads_back_exactly) {
+  differential::for_each_run_seed(check_integer_round_trips);
+}
+
+void check_real_round_trips() {
+  const std::uint64_t seed = differential::run_seed();
+  const std::size_t count = differential::share(kValues);
+  for (const auto& set : {value_sets::typical(count, seed), value_sets::arbitrary(count, seed),
+                          value_sets::at_the_tolerance(count, seed), value_sets::edge_cases()}) {
+    check_round_trips(set);
+    check_round_trips(value_sets::nearest_floats(set));
+  }
+  check_round_trips(value_sets::at_the_tolerance_32(count, seed));
+  check_round_trips(value_sets::edge_cases_32());
+}
+
+TEST(round_trip, every_real_text_reads_back_within_its_last_digit) {
+  differential::for_each_run_seed(check_real_round_trips);
+}
+
+}  // namespace
