@@ -235,6 +235,24 @@ TEST(fast_core, matches_the_model_where_the_fixed_texts_shape_changes) {
   check_floats(value_sets::nearest_floats(values), 0);
 }
 
+// Every power of two and its neighbours: the reals around a power lie
+// unevenly, nearer below than above, so its shortest decimal may not be the
+// decimal of as many digits nearest to it, which the fast core must know.
+TEST(fast_core, matches_the_model_on_every_power_of_two) {
+  std::vector<double> doubles;
+  for (int k = -1074; k <= 1023; ++k) {
+    const double power = std::ldexp(1.0, k);
+    doubles.insert(doubles.end(), {power, std::nextafter(power, 0.0), -std::nextafter(power, 2 * power)});
+  }
+  std::vector<float> floats;
+  for (int k = -149; k <= 127; ++k) {
+    const float power = std::ldexp(1.0f, k);
+    floats.insert(floats.end(), {power, std::nextafter(power, 0.0f), -std::nextafter(power, 2 * power)});
+  }
+  check_doubles(doubles, 0);
+  check_floats(floats, 0);
+}
+
 TEST(fast_core, matches_the_model_on_typical_and_arbitrary_32_bit_values) {
   for_each_run_seed([] {
     check_floats(value_sets::nearest_floats(value_sets::typical(share(kValues / 20), set_seed(4))),
