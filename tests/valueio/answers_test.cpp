@@ -87,6 +87,69 @@ TEST(read_answer, takes_one_line_without_its_end_and_at_most_39_characters) {
   }
 }
 
+// A line longer than an answer is cut at 39 bytes, and back to the start of
+// a character that byte would split only when the whole line is UTF-8 (RFC
+// 3629: no overlong form, no surrogate, nothing above U+10FFFF). Each row's
+// sequence starts a line whose "\xC3\xA4" takes bytes 39 and 40: the answer
+// keeps 38 bytes when the line is UTF-8, and 39 when it is not.
+TEST(read_answer, cuts_a_character_only_when_the_whole_line_is_utf8) {
+  struct Row {
+    int line;
+    std::string sequence;
+    bool utf8;
+  };
+  const Row rows[] = {
+      {__LINE__, "\x7F", true},
+      {__LINE__, "\xC2\x80", true},
+      {__LINE__, "\xDF\xBF", true},
+      {__LINE__, "\xE0\xA0\x80", true},
+      {__LINE__, "\xE0\xBF\xBF", true},
+      {__LINE__, "\xE1\x80\x80", true},
+      {__LINE__, "\xEC\xBF\xBF", true},
+      {__LINE__, "\xED\x80\x80", true},
+      {__LINE__, "\xED\x9F\xBF", true},
+      {__LINE__, "\xEE\x80\x80", true},
+      {__LINE__, "\xEF\xBF\xBF", true},
+      {__LINE__, "\xF0\x90\x80\x80", true},
+      {__LINE__, "\xF0\xBF\xBF\xBF", true},
+      {__LINE__, "\xF1\x80\x80\x80", true},
+      {__LINE__, "\xF3\xBF\xBF\xBF", true},
+      {__LINE__, "\xF4\x80\x80\x80", true},
+      {__LINE__, "\xF4\x8F\xBF\xBF", true},
+      {__LINE__, "\x80", false},              // a continuation byte alone
+      {__LINE__, "\xBF", false},
+      {__LINE__, "\xC0\x80", false},          // overlong
+      {__LINE__, "\xC1\xBF", false},
+      {__LINE__, "\xC2\x7F", false},          // no continuation byte
+      {__LINE__, "\xC2\xC0", false},
+      {__LINE__, "\xC2x", false},              // unfinished
+      {__LINE__, "\xE0\x9F\xBF", false},      // overlong
+      {__LINE__, "\xE1\x7F\x80", false},
+      {__LINE__, "\xE1\x80\xC0", false},
+      {__LINE__, "\xE1\xC0\x80", false},
+      {__LINE__, "\xED\xA0\x80", false},      // a surrogate
+      {__LINE__, "\xEF\xC0\x80", false},
+      {__LINE__, "\xF0\x8F\xBF\xBF", false},  // overlong
+      {__LINE__, "\xF1\x80\x80\xC0", false},
+      {__LINE__, "\xF1\x7F\x80\x80", false},
+      {__LINE__, "\xF4\x90\x80\x80", false},  // above U+10FFFF
+      {__LINE__, "\xF5\x80\x80\x80", false},
+      {__LINE__, "\xFF", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    const std::string line = r.sequence + std::string(38 - r.sequence.size(), 'x') + "\xC3\xA4yz\n";
+    std::FILE* in = fmemopen(const_cast<char*>(line.data()), line.size(), "r");
+    ASSERT_NE(in, nullptr);
+    AnswerBuffer answer;
+    bool cut_short = false;
+    EXPECT_TRUE(valueio::detail::read_answer(in, answer, &cut_short));
+    EXPECT_EQ(std::string(answer), line.substr(0, r.utf8 ? 38 : 39));
+    EXPECT_TRUE(cut_short);
+    std::fclose(in);
+  }
+}
+
 TEST(scan_integer, reads_a_decimal_integer_after_white_space_modulo_2_to_the_64) {
   struct Case {
     int line;
