@@ -3,7 +3,9 @@
 // and the decimal scans of integers and reals that vin and ndp make of a
 // text, with the ranges and the ends of text that vin's own tests cannot
 // all reach.
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+
+#include <pthread.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +155,39 @@ TEST(read_answer, cuts_a_character_only_when_the_whole_line_is_utf8) {
     EXPECT_TRUE(cut_short);
     std::fclose(in);
   }
+}
+
+void on_alarm(int) {}
+
+// A read cut short by a signal is made again: the answer that comes later is
+// read whole, and the signal is no error and no end of input.
+TEST(read_answer, reads_on_after_a_signal_cuts_a_read_short) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  struct sigaction alarm_action {};
+  alarm_action.sa_handler = on_alarm;  // no SA_RESTART: the read fails with EINTR
+  struct sigaction saved {};
+  ASSERT_EQ(sigaction(SIGALRM, &alarm_action, &saved), 0);
+  std::thread writer([&] {
+    sigset_t alarm;  // the signal is for the reading thread
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(write(ends[1], "2.5", 3), 3);  // and no line end: the input ends there
+    close(ends[1]);
+  });
+  itimerval soon{};
+  soon.it_value.tv_usec = 50'000;  // while the read waits for the writer
+  ASSERT_EQ(setitimer(ITIMER_REAL, &soon, nullptr), 0);
+  std::FILE* in = fdopen(ends[0], "r");
+  ASSERT_NE(in, nullptr);
+  AnswerBuffer answer;
+  EXPECT_TRUE(valueio::detail::read_answer(in, answer));
+  EXPECT_EQ(std::string(answer), "2.5");
+  writer.join();
+  std::fclose(in);
+  sigaction(SIGALRM, &saved, nullptr);
 }
 
 TEST(scan_integer, reads_a_decimal_integer_after_white_space_modulo_2_to_the_64) {
