@@ -7,8 +7,8 @@
 # from several threads under ThreadSanitizer (the preset threads); then the
 # static analyzers, the checks of how others configure, install and package
 # the project (Debian packages built twice to be identical, the ABI gate,
-# RPMs, archives), the Windows build, a bounded fuzz run and valgrind. JOBS=
-# caps the parallel compiles and tests.
+# RPMs, archives), the Windows build, a bounded fuzz run, valgrind and a
+# sample of generated mutants. JOBS= caps the parallel compiles and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
@@ -25,6 +25,6 @@ echo "=== threads ==="
 preset_configure threads
 preset_build threads --target valueio_thread_tests
 "$(preset_dir threads)/tests/valueio/valueio_thread_tests"
-for check in analyzers configure install examples deb reproducible abi rpm windows archives fuzz valgrind; do
+for check in analyzers configure install examples deb reproducible abi rpm windows archives fuzz valgrind mutants; do
   bash "scripts/test-$check.sh"
 done

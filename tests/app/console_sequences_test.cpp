@@ -24,6 +24,8 @@ TEST(attribute_sequence, maps_pc_colours_to_ansi_ones) {
       {__LINE__, 0x04, "\x1b[0;31;40m"},    // PC red is ANSI 1
       {__LINE__, 0x06, "\x1b[0;33;40m"},    // brown is ANSI yellow
       {__LINE__, 0x03, "\x1b[0;36;40m"},    // cyan stays 6
+      {__LINE__, 0x05, "\x1b[0;35;40m"},    // magenta stays 5
+      {__LINE__, 0x50, "\x1b[0;30;45m"},    // black on magenta
       {__LINE__, 0x1F, "\x1b[0;97;44m"},    // white on blue
       {__LINE__, 0x70, "\x1b[0;30;47m"},    // black on light grey
       {__LINE__, 0x4B, "\x1b[0;96;41m"},    // light cyan on red

@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The library's fast core against the printf/strtod model: for every value of
-// every set, the decimals ndp finds and the text vpr makes, byte for byte,
+// every set, the decimals ndp finds and each way the fast core has to them,
+// the fast core's text at those decimals (printf's, though a text with an
+// exponent never reaches the output) and the text vpr makes, byte for byte,
 // for every real conversion letter at both widths, for letters with tails
 // and whole formats, and for integers.
 //
-// The sets are drawn from a seed that changes from run to run; a failure
-// prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+// The sets are drawn from a fixed set of seeds; a failure prints its seed,
+// and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <valueio/valueio.h>
 
+#include "decimals.h"
+#include "letters.h"
+#include "model_answers.h"
 #include "printf_model.h"
 #include "run_seed.h"
+#include "shortest.h"
 #include "stdio_capture.h"
 #include "value_sets.h"
 #include "value_text.h"
@@ -29,6 +36,9 @@
 #endif
 
 namespace {
+
+using differential::Digest;
+using differential::ModelAnswers;
 
 constexpr std::size_t kValues = 1'000'000 / DIFFERENTIAL_DIVISOR;
 
@@ -58,7 +68,8 @@ std::string quoted(const char* letters) {
   return out + "'";
 }
 
-// Collects the differences of one test; shows the first few with the seed.
+// Collects the differences of one test; shows the first few with the seed,
+// each described by what() as it is found.
 class Differences {
  public:
   explicit Differences(std::uint64_t set_seed) : set_seed_(set_seed) {}
@@ -69,11 +80,11 @@ class Differences {
     }
   }
 
-  template <class A, class B>
-  void compare(const A& fast, const B& model, const std::string& what) {
+  template <class A, class B, class What>
+  void compare(const A& fast, const B& model, const What& what) {
     if (fast == model) return;
     if (++count_ <= 10) {
-      ADD_FAILURE() << what << "\n  fast:  " << testing::PrintToString(fast)
+      ADD_FAILURE() << what() << "\n  fast:  " << testing::PrintToString(fast)
                     << "\n  model: " << testing::PrintToString(model);
     }
   }
@@ -92,24 +103,50 @@ std::optional<std::string> library_text(const void* value, const char* letters) 
 }
 
 template <class T>
-void check_real(Differences& differences, T value, const char* letters, bool with_ndp) {
-  const std::string what = describe(static_cast<double>(value)) + " with " + quoted(letters);
+void check_real(Differences& differences, ModelAnswers& answers, T value, const char* letters,
+                bool with_ndp) {
+  const auto what = [&] { return describe(static_cast<double>(value)) + " with " + quoted(letters); };
+  const std::uint64_t arguments = Digest().add(&value, sizeof value).add(letters).value();
   if (with_ndp) {
-    differences.compare(valueio::ndp(&value, letters), model::ndp(&value, letters),
-                        "ndp of " + what);
+    const std::int16_t fast = valueio::ndp(&value, letters);
+    const std::int16_t decimals =
+        answers.answer(arguments, fast, [&] { return model::ndp(&value, letters); });
+    differences.compare(fast, decimals, [&] { return "ndp of " + what(); });
+    // Each way to the decimals that ndp chains, on its own: by arithmetic in
+    // fixed notation, where that settles them, and from the shortest decimal.
+    const char letter = model::real_letter(letters);
+    const auto v = static_cast<double>(value);
+    constexpr bool is_float = std::is_same_v<T, float>;
+    if (valueio::detail::is_fixed_letter(letter)) {
+      if (const auto text = valueio::detail::fixed_text_by_arithmetic(v, is_float)) {
+        differences.compare(text->precision, decimals,
+                            [&] { return "decimals by arithmetic of " + what(); });
+      }
+    }
+    differences.compare(valueio::detail::decimals_needed(valueio::detail::shortest(v, is_float), letter),
+                        decimals, [&] { return "decimals from the shortest decimal of " + what(); });
+    // The text at those decimals, before any engineering text replaces it.
+    char number[valueio::detail::kRealTextCapacity];
+    const std::string needed(number, valueio::detail::format_needed(number, v, is_float, letter));
+    differences.compare(needed, answers.answer(arguments, needed, [&] {
+                          return model::printf_real(v, letter, decimals);
+                        }),
+                        [&] { return "text at the decimals needed of " + what(); });
   }
-  differences.compare(library_text(&value, letters),
-                      model::value_text(&value, letters), "text of " + what);
+  const auto text = library_text(&value, letters);
+  differences.compare(text, answers.answer(arguments, text, [&] { return model::value_text(&value, letters); }),
+                      [&] { return "text of " + what(); });
 }
 
 template <class T, std::size_t N, std::size_t M>
 void check_reals(const std::vector<T>& values, std::uint64_t set_seed,
                  const char* const (&letters)[N], const char* const (&more)[M]) {
   Differences differences(set_seed);
+  ModelAnswers answers;
   std::size_t turn = 0;
   for (const T v : values) {
-    for (const char* l : letters) check_real(differences, v, l, true);
-    check_real(differences, v, more[turn++ % M], false);
+    for (const char* l : letters) check_real(differences, answers, v, l, true);
+    check_real(differences, answers, v, more[turn++ % M], false);
   }
 }
 
@@ -125,16 +162,26 @@ std::uint64_t set_seed(int set) {
   return differential::run_seed() + static_cast<std::uint64_t>(set);
 }
 
+// Each test draws its values from every seed of the run in turn.
+using differential::for_each_run_seed;
+using differential::share;
+
 TEST(fast_core, matches_the_model_on_typical_values) {
-  check_doubles(value_sets::typical(kValues * 3 / 10, set_seed(1)), set_seed(1));
+  for_each_run_seed([] {
+    check_doubles(value_sets::typical(share(kValues * 3 / 10), set_seed(1)), set_seed(1));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_arbitrary_values) {
-  check_doubles(value_sets::arbitrary(kValues / 5, set_seed(2)), set_seed(2));
+  for_each_run_seed([] {
+    check_doubles(value_sets::arbitrary(share(kValues / 5), set_seed(2)), set_seed(2));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_values_at_the_tolerance) {
-  check_doubles(value_sets::at_the_tolerance(kValues / 5, set_seed(3)), set_seed(3));
+  for_each_run_seed([] {
+    check_doubles(value_sets::at_the_tolerance(share(kValues / 5), set_seed(3)), set_seed(3));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_edge_cases) {
@@ -188,41 +235,69 @@ TEST(fast_core, matches_the_model_where_the_fixed_texts_shape_changes) {
   check_floats(value_sets::nearest_floats(values), 0);
 }
 
+// Every power of two and its neighbours: the reals around a power lie
+// unevenly, nearer below than above, so its shortest decimal may not be the
+// decimal of as many digits nearest to it, which the fast core must know.
+TEST(fast_core, matches_the_model_on_every_power_of_two) {
+  std::vector<double> doubles;
+  for (int k = -1074; k <= 1023; ++k) {
+    const double power = std::ldexp(1.0, k);
+    doubles.insert(doubles.end(), {power, std::nextafter(power, 0.0), -std::nextafter(power, 2 * power)});
+  }
+  std::vector<float> floats;
+  for (int k = -149; k <= 127; ++k) {
+    const float power = std::ldexp(1.0f, k);
+    floats.insert(floats.end(), {power, std::nextafter(power, 0.0f), -std::nextafter(power, 2 * power)});
+  }
+  check_doubles(doubles, 0);
+  check_floats(floats, 0);
+}
+
 TEST(fast_core, matches_the_model_on_typical_and_arbitrary_32_bit_values) {
-  check_floats(value_sets::nearest_floats(value_sets::typical(kValues / 20, set_seed(4))),
-               set_seed(4));
-  check_floats(value_sets::nearest_floats(value_sets::arbitrary(kValues / 20, set_seed(5))),
-               set_seed(5));
+  for_each_run_seed([] {
+    check_floats(value_sets::nearest_floats(value_sets::typical(share(kValues / 20), set_seed(4))),
+                 set_seed(4));
+    check_floats(value_sets::nearest_floats(value_sets::arbitrary(share(kValues / 20), set_seed(5))),
+                 set_seed(5));
+  });
 }
 
 TEST(fast_core, matches_the_model_on_32_bit_values_at_the_tolerance) {
-  check_floats(value_sets::at_the_tolerance_32(kValues / 10, set_seed(6)), set_seed(6));
+  for_each_run_seed([] {
+    check_floats(value_sets::at_the_tolerance_32(share(kValues / 10), set_seed(6)), set_seed(6));
+  });
 }
 
-TEST(fast_core, matches_the_model_on_integers) {
-  // Each integer stored at the width its letters name.
+// Each integer stored at the width its letters name.
+void check_integers() {
   static constexpr const char* kIntegerLetters[] = {
       "d", "i", "u", "+d", "5u", "ld", "li", "lu", "%6ld", "hd", "hu",
       "d m2", "%d/1000", "%-7u.", "%X u", "%#lo lu", "%+ld 1000"};
   const std::uint64_t seed = set_seed(7);
   Differences differences(seed);
-  for (const std::int32_t v : value_sets::integers(kValues / 10, seed)) {
+  ModelAnswers answers;
+  for (const std::int32_t v : value_sets::integers(share(kValues / 10), seed)) {
     for (const char* letters : kIntegerLetters) {
       const testing_io::Stored stored(testing_io::integer(valueio::cf(letters), v));
-      differences.compare(library_text(stored.bytes, letters),
-                          model::value_text(stored.bytes, letters),
-                          std::to_string(v) + " with " + quoted(letters));
+      const auto text = library_text(stored.bytes, letters);
+      const std::uint64_t arguments = Digest().add(stored.bytes, sizeof stored.bytes).add(letters).value();
+      differences.compare(text, answers.answer(arguments, text, [&] {
+                            return model::value_text(stored.bytes, letters);
+                          }),
+                          [&] { return std::to_string(v) + " with " + quoted(letters); });
     }
   }
 }
 
+TEST(fast_core, matches_the_model_on_integers) { for_each_run_seed(check_integers); }
+
 // The bytes on standard output, label, newline and all, for a share of the
 // values: everything one batch of calls writes is compared at once.
-TEST(vpr, writes_the_bytes_the_model_writes) {
+void check_output() {
   const std::uint64_t seed = set_seed(8);
   Differences differences(seed);
-  std::vector<double> values = value_sets::typical(2000, seed);
-  for (const double v : value_sets::arbitrary(2000, seed)) values.push_back(v);
+  std::vector<double> values = value_sets::typical(share(2000), seed);
+  for (const double v : value_sets::arbitrary(share(2000), seed)) values.push_back(v);
   for (const double v : value_sets::edge_cases()) values.push_back(v);
 
   struct Call {
@@ -238,19 +313,27 @@ TEST(vpr, writes_the_bytes_the_model_writes) {
     calls.push_back({kLabels[turn % 3], v, kMoreLetters64[turn % std::size(kMoreLetters64)]});
   }
 
-  std::string want;
-  for (const Call& c : calls) want += model::vpr_output(c.label, &c.value, c.letters);
   const std::string got = testing_io::capture_output([&] {
     for (const Call& c : calls) valueio::vpr(c.label, &c.value, c.letters);
+  });
+  Digest arguments;
+  for (const Call& c : calls) arguments.add(c.label).add(&c.value, sizeof c.value).add(c.letters);
+  ModelAnswers answers;
+  const std::string want = answers.answer(arguments.value(), got, [&] {
+    std::string all;
+    for (const Call& c : calls) all += model::vpr_output(c.label, &c.value, c.letters);
+    return all;
   });
   if (got == want) return;
   // Find the first call that differs.
   for (const Call& c : calls) {
     const std::string one = testing_io::capture_output([&] { valueio::vpr(c.label, &c.value, c.letters); });
     const std::string what = "vpr(" + quoted(c.label) + ", " + describe(c.value) + ", " + quoted(c.letters) + ")";
-    differences.compare(one, model::vpr_output(c.label, &c.value, c.letters), what);
+    differences.compare(one, model::vpr_output(c.label, &c.value, c.letters), [&] { return what; });
     if (one != model::vpr_output(c.label, &c.value, c.letters)) break;
   }
 }
+
+TEST(vpr, writes_the_bytes_the_model_writes) { for_each_run_seed(check_output); }
 
 }  // namespace

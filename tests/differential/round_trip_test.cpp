@@ -6,8 +6,8 @@
 // the value sets of the differential tests. Infinities and NaNs have texts
 // that are no numbers, and are left out.
 //
-// The sets are drawn from a seed that changes from run to run; a failure
-// prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+// The sets are drawn from a fixed set of seeds; a failure prints its seed,
+// and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -114,8 +114,8 @@ std::vector<T> narrowed(const std::vector<std::int32_t>& values) {
   return out;
 }
 
-TEST(round_trip, every_integer_text_reads_back_exactly) {
-  const auto integers = value_sets::integers(kValues, differential::run_seed());
+void check_integer_round_trips() {
+  const auto integers = value_sets::integers(differential::share(kValues), differential::run_seed());
   check_round_trips(narrowed<std::int8_t>(integers));
   check_round_trips(narrowed<std::uint8_t>(integers));
   check_round_trips(narrowed<std::int16_t>(integers));
@@ -126,15 +126,24 @@ TEST(round_trip, every_integer_text_reads_back_exactly) {
   check_round_trips(std::vector<std::uint32_t>{UINT32_MAX, 0});
 }
 
-TEST(round_trip, every_real_text_reads_back_within_its_last_digit) {
+TEST(round_trip, every_integer_text_reads_back_exactly) {
+  differential::for_each_run_seed(check_integer_round_trips);
+}
+
+void check_real_round_trips() {
   const std::uint64_t seed = differential::run_seed();
-  for (const auto& set : {value_sets::typical(kValues, seed), value_sets::arbitrary(kValues, seed),
-                          value_sets::at_the_tolerance(kValues, seed), value_sets::edge_cases()}) {
+  const std::size_t count = differential::share(kValues);
+  for (const auto& set : {value_sets::typical(count, seed), value_sets::arbitrary(count, seed),
+                          value_sets::at_the_tolerance(count, seed), value_sets::edge_cases()}) {
     check_round_trips(set);
     check_round_trips(value_sets::nearest_floats(set));
   }
-  check_round_trips(value_sets::at_the_tolerance_32(kValues, seed));
+  check_round_trips(value_sets::at_the_tolerance_32(count, seed));
   check_round_trips(value_sets::edge_cases_32());
+}
+
+TEST(round_trip, every_real_text_reads_back_within_its_last_digit) {
+  differential::for_each_run_seed(check_real_round_trips);
 }
 
 }  // namespace

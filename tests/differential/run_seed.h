@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: MIT
-// The seed of one run of the differential tests: drawn afresh for every run,
-// or taken from KEYWAY_DIFFERENTIAL_SEED to repeat a run that failed.
+// The seeds of one run of the differential tests: a fixed set, so that every
+// run draws the same values and a fault is found, or missed, the same way
+// each time. KEYWAY_DIFFERENTIAL_SEED=<seed> runs that seed alone, to repeat
+// a failure; KEYWAY_DIFFERENTIAL_SEED=fresh one drawn afresh.
 #ifndef TESTS_DIFFERENTIAL_RUN_SEED_H
 #define TESTS_DIFFERENTIAL_RUN_SEED_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace differential {
 
-// The same for every call of one run.
+// Calls check once for each seed of the run, with run_seed() giving that
+// seed and every failure naming it.
+void for_each_run_seed(const std::function<void()>& check);
+
+// The seed that the check in progress draws from.
 std::uint64_t run_seed();
+
+// A share of count, the values that each seed draws: the run's seeds
+// together draw about count values.
+std::size_t share(std::size_t count);
 
 // What a failure says so that the run can be repeated.
 std::string how_to_repeat();

@@ -4,8 +4,8 @@
 // the same results, with every tail whose letters change neither the kind
 // nor the notation of the letters they follow.
 //
-// The sets are drawn from a seed that changes from run to run; a failure
-// prints it, and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
+// The sets are drawn from a fixed set of seeds; a failure prints its seed,
+// and KEYWAY_DIFFERENTIAL_SEED=<seed> repeats that run.
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +29,7 @@
 
 namespace {
 
+using differential::share;
 using valueio::Notation;
 
 constexpr std::size_t kValues = 20'000 / DIFFERENTIAL_DIVISOR;
@@ -186,20 +187,20 @@ std::uint64_t set_seed(int set) {
 }
 
 std::vector<double> doubles() {
-  std::vector<double> values = value_sets::typical(kValues, set_seed(1));
-  for (const double v : value_sets::arbitrary(kValues, set_seed(2))) values.push_back(v);
-  for (const double v : value_sets::at_the_tolerance(kValues, set_seed(3))) values.push_back(v);
+  std::vector<double> values = value_sets::typical(share(kValues), set_seed(1));
+  for (const double v : value_sets::arbitrary(share(kValues), set_seed(2))) values.push_back(v);
+  for (const double v : value_sets::at_the_tolerance(share(kValues), set_seed(3))) values.push_back(v);
   for (const double v : value_sets::edge_cases()) values.push_back(v);
   return values;
 }
 
 std::vector<float> floats() {
   std::vector<float> values =
-      value_sets::nearest_floats(value_sets::typical(kValues / 2, set_seed(4)));
-  for (const float v : value_sets::nearest_floats(value_sets::arbitrary(kValues / 2, set_seed(5)))) {
+      value_sets::nearest_floats(value_sets::typical(share(kValues / 2), set_seed(4)));
+  for (const float v : value_sets::nearest_floats(value_sets::arbitrary(share(kValues / 2), set_seed(5)))) {
     values.push_back(v);
   }
-  for (const float v : value_sets::at_the_tolerance_32(kValues / 2, set_seed(6))) values.push_back(v);
+  for (const float v : value_sets::at_the_tolerance_32(share(kValues / 2), set_seed(6))) values.push_back(v);
   for (const float v : value_sets::edge_cases_32()) values.push_back(v);
   return values;
 }
@@ -208,7 +209,7 @@ std::vector<float> floats() {
 template <class T>
 std::vector<T> integers() {
   std::vector<T> values;
-  for (const std::int32_t v : value_sets::integers(kValues, set_seed(7))) {
+  for (const std::int32_t v : value_sets::integers(share(kValues), set_seed(7))) {
     values.push_back(static_cast<T>(v));
   }
   return values;
@@ -224,10 +225,10 @@ std::vector<char> characters() {
 // percent signs among them, and the empty text.
 std::vector<std::string> texts() {
   std::vector<std::string> values = {"", "steel", "50%", "%d%n", "1,234", "  brass "};
-  for (const std::int32_t v : value_sets::integers(kValues / 10, set_seed(8))) {
+  for (const std::int32_t v : value_sets::integers(share(kValues / 10), set_seed(8))) {
     values.push_back(std::to_string(v));
   }
-  for (const double v : value_sets::typical(kValues / 10, set_seed(9))) {
+  for (const double v : value_sets::typical(share(kValues / 10), set_seed(9))) {
     values.push_back(std::to_string(v) + " m");
   }
   return values;
@@ -235,7 +236,7 @@ std::vector<std::string> texts() {
 
 constexpr auto kAllNotations = {Notation::fixed, Notation::engineering, Notation::general};
 
-TEST(show, writes_the_bytes_of_vpr_for_every_type) {
+void compare_all_prints() {
   compare_prints(doubles(), kAllNotations);
   compare_prints(floats(), kAllNotations);
   compare_prints(integers<std::int8_t>(), {Notation::fixed});
@@ -248,7 +249,11 @@ TEST(show, writes_the_bytes_of_vpr_for_every_type) {
   compare_prints(texts(), {Notation::fixed});
 }
 
-TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
+TEST(show, writes_the_bytes_of_vpr_for_every_type) {
+  differential::for_each_run_seed(compare_all_prints);
+}
+
+void compare_all_prompts() {
   compare_prompts(doubles(), set_seed(10));
   compare_prompts(floats(), set_seed(11));
   compare_prompts(integers<std::int8_t>(), set_seed(12));
@@ -259,6 +264,10 @@ TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
   compare_prompts(integers<std::uint32_t>(), set_seed(17));
   compare_prompts(characters(), set_seed(18));
   compare_prompts(texts(), set_seed(19));
+}
+
+TEST(ask, writes_the_prompts_and_stores_the_values_of_vin_for_every_type) {
+  differential::for_each_run_seed(compare_all_prompts);
 }
 
 }  // namespace
@@ -292,9 +301,9 @@ void compare_texts(const std::vector<T>& values, std::initializer_list<Notation>
   }
 }
 
-TEST(text, gives_the_bytes_of_show_for_every_type) {
+void compare_all_texts() {
   const std::uint64_t seed = differential::run_seed();
-  const std::size_t count = kValues / 4;
+  const std::size_t count = share(kValues / 4);
   const auto reals = value_sets::typical(count, seed);
   const auto arbitrary = value_sets::arbitrary(count, seed);
   compare_texts(reals, {Notation::fixed, Notation::engineering, Notation::general});
@@ -320,6 +329,10 @@ TEST(text, gives_the_bytes_of_show_for_every_type) {
     ASSERT_EQ(valueio::text(wide[i]), model::grouped(std::to_string(wide[i])));
     ASSERT_EQ(valueio::text(unsigned_wide[i]), model::grouped(std::to_string(unsigned_wide[i])));
   }
+}
+
+TEST(text, gives_the_bytes_of_show_for_every_type) {
+  differential::for_each_run_seed(compare_all_texts);
 }
 
 }  // namespace

@@ -165,6 +165,13 @@ TEST(keyway_hostile, never_puts_its_text_on_a_terminal_in_place_of_a_closed_stre
   const Row rows[] = {
       {__LINE__, {.out = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}},
       {__LINE__, {.err = Stream::closed, .answers = "1\n2\n\n", .terminal = kFull}},
+      // Two or three closed at once: the terminal takes none of their numbers.
+      {__LINE__, {.out = Stream::closed, .err = Stream::closed, .answers = "1\n2\n\n",
+                  .terminal = kFull}},
+      {__LINE__, {.in = Stream::closed, .out = Stream::closed, .terminal = kFull}, "\n\n\n"},
+      {__LINE__, {.in = Stream::closed, .err = Stream::closed, .terminal = kFull}, "\n\n\n"},
+      {__LINE__, {.in = Stream::closed, .out = Stream::closed, .err = Stream::closed,
+                  .terminal = kFull}, "\n\n\n"},
   };
   for (const Row& row : rows) check_run(row);
 }

@@ -121,6 +121,16 @@ std::string capture_output(const std::function<void()>& body) {
   return captured.take();
 }
 
+void run_on_full_output(const std::function<void()>& body) {
+  std::fflush(stdout);
+  const Descriptor saved(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+  put_on(Descriptor(open("/dev/full", O_WRONLY | O_CLOEXEC)), STDOUT_FILENO);
+  body();
+  __fpurge(stdout);
+  std::clearerr(stdout);
+  put_on(saved, STDOUT_FILENO);
+}
+
 void capture_output_for_good() {
   if (held_for_good == nullptr) held_for_good = new CapturedOutput;
 }

@@ -64,6 +64,12 @@ std::string run_with_input(std::string_view input, const std::function<void()>& 
 // Runs body and returns what it wrote to standard output.
 std::string capture_output(const std::function<void()>& body);
 
+// Runs body with standard output on /dev/full, where every write that
+// reaches the file fails for want of space, as on a full disk; afterwards
+// standard output goes where it went before, with nothing of body's left in
+// its buffer.
+void run_on_full_output(const std::function<void()>& body);
+
 // Keeps standard output caught from now to the end of the process, so that
 // capture_output then only reads back what it caught: for a fuzz target,
 // which captures thousands of times a second and writes nothing elsewhere.

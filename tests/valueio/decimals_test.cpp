@@ -9,6 +9,7 @@
 #include <valueio/valueio.h>
 
 #include "decimals.h"
+#include "stdio_capture.h"
 
 namespace {
 
@@ -65,6 +66,32 @@ TEST(ndp, finds_the_least_precision_that_reads_back_within_the_tolerance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(decimals(c), c.want);
+  }
+}
+
+// ndp reads its letters as cf does and writes cf's error line for letters
+// that name no kind; the value is a double unless they name VAL_FLOAT.
+TEST(ndp, writes_the_error_line_of_cf_for_letters_that_name_no_kind) {
+  struct Row {
+    int line;
+    const char* letters;
+    int want;
+    const char* out;  // everything written to standard output
+  };
+  const Row rows[] = {
+      {__LINE__, "lf", 4, ""},
+      {__LINE__, "c", 4, ""},   // the code of a character is 0, not an error
+      {__LINE__, "d", 4, ""},
+      {__LINE__, "le", 7, ""},
+      {__LINE__, "x", 4, "cf ERROR\n"},
+      {__LINE__, "h", 4, "cf ERROR\n"},
+  };
+  const double x = 1234.5678;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    int got = 0;
+    EXPECT_EQ(testing_io::capture_output([&] { got = valueio::ndp(&x, row.letters); }), row.out);
+    EXPECT_EQ(got, row.want);
   }
 }
 

@@ -132,6 +132,8 @@ TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
       {__LINE__, integer(VAL_INT, 999), "d", "999"},
       {__LINE__, integer(VAL_UINT, 65535), "u", "65,535"},
       {__LINE__, integer(VAL_INT, 12345), "+d", "+12,345"},
+      {__LINE__, integer(VAL_INT, 1234), "% d", " 1,234"},     // the blank flag
+      {__LINE__, integer(VAL_INT, -1234), "% d", "-1,234"},
       {__LINE__, integer(VAL_INT, 1234), "8d", "    1,234"},  // one wider: the comma
       {__LINE__, integer(VAL_BYTE, -100), "hd", "-100"},
       {__LINE__, integer(VAL_UBYTE, 200), "hu", "200"},
@@ -139,6 +141,9 @@ TEST(vpr, groups_integers_of_sixteen_bits_and_more_but_never_after_a_sign) {
       {__LINE__, text("12345"), "s", "12345"},
       {__LINE__, text("50%"), "s", "50%"},            // a "%" in a value is text
       {__LINE__, integer(VAL_INT, 50), "%d%%", "50%"},
+      {__LINE__, integer(VAL_INT, 50), "%% %d", "% 50"},
+      {__LINE__, integer(VAL_INT, 1234), "No. %d", "No. 1,234"},
+      {__LINE__, integer(VAL_UINT, 65535), "du", "65,535u"},  // "%du": not plain decimal letters
       {__LINE__, integer(VAL_INT, 255), "%x d", "ff d"},
   };
   expect_prints(cases);
@@ -181,6 +186,15 @@ TEST(vpr, groups_only_the_digits_of_the_number_itself) {
       {__LINE__, integer(VAL_ULONG, 01234567), "%lo lu", "1234567 lu"},
       {__LINE__, integer(VAL_LONG, 1234567), "%#lo ld", "04553207 ld"},
       {__LINE__, real64(1024.0), "%.0a lf", "0x1p+10 lf"},
+      // Every decimal conversion is grouped, in either case.
+      {__LINE__, integer(VAL_INT, 1234), "%6i", "  1,234"},
+      {__LINE__, integer(VAL_INT, 1234), "%i d", "1,234 d"},
+      {__LINE__, integer(VAL_UINT, 65535), "%u", "65,535"},
+      {__LINE__, real64(1234.5), "%.1lf", "1,234.5"},
+      {__LINE__, real64(1234.5), "%.1lF", "1,234.5"},
+      {__LINE__, real64(12345.0), "%lg", "12,345"},
+      {__LINE__, real32(12345.0), "%G", "12,345"},
+      {__LINE__, real32(12345.0), "%F", "12,345.000000"},
   };
   expect_prints(cases);
 }
@@ -216,8 +230,71 @@ TEST(vpr, gives_every_conversion_the_argument_it_takes) {
       {__LINE__, integer(VAL_CHAR, 'n'), "lc", "n"},
       {__LINE__, integer(VAL_LONG, -1), "%lx ld", "ffffffffffffffff ld"},
       {__LINE__, text("brass"), "%.3s", "bra"},
+      {__LINE__, integer(VAL_LONG, -123456), "%lld", "-123,456"},  // "ll" is a length too
+      {__LINE__, integer(VAL_INT, 300), "%hhd l", "44 l"},         // narrowed as printf does
+      {__LINE__, integer(VAL_INT, 5), "%zd", "5"},
+      {__LINE__, integer(VAL_INT, 5), "%td", "5"},
+      {__LINE__, integer(VAL_INT, 5), "%jd", "5"},
+      {__LINE__, integer(VAL_INT, 300), "%hd l", "300 l"},
+      {__LINE__, integer(VAL_CHAR, -56), "%d sec", "-56 sec"},      // a character's byte is signed
   };
   expect_prints(cases);
+}
+
+// Each flag reaches printf where it means something for the conversion, and
+// only there: "#" for o, x, X and the reals, "0" for all but c and s, a
+// precision for all but c; the length is the argument's own.
+TEST(vpr, passes_on_the_flags_that_the_conversion_defines) {
+  const Case cases[] = {
+      {__LINE__, integer(VAL_INT, 8), "%#o d", "010 d"},
+      {__LINE__, integer(VAL_INT, 255), "%#x d", "0xff d"},
+      {__LINE__, integer(VAL_INT, 255), "%#X d", "0XFF d"},
+      {__LINE__, real64(1.0), "%#.0a lf", "0x1.p+0 lf"},
+      {__LINE__, real64(1.0), "%#.0A lf", "0X1.P+0 lf"},
+      {__LINE__, real64(2.0), "%#.0lf", "2."},
+      {__LINE__, real64(2.0), "%#.0lF", "2."},
+      {__LINE__, real64(1.5), "%#lg", "1.50000"},
+      {__LINE__, real32(1.5), "%#G", "1.50000"},
+      {__LINE__, integer(VAL_INT, 1234), "%#d", "1,234"},
+      {__LINE__, integer(VAL_INT, 42), "%-+ 5d|", "+42  |"},
+      {__LINE__, real64(2.5), "%05.1lf", "002.5"},
+      {__LINE__, integer(VAL_CHAR, 'y'), "%05c", "    y"},
+      {__LINE__, integer(VAL_CHAR, 'x'), "%.3c", "x"},
+      {__LINE__, text("ab"), "%05s", "   ab"},
+      {__LINE__, text("ab"), "%-5s|", "ab   |"},
+      {__LINE__, integer(VAL_CHAR, 'y'), "%-3c|", "y  |"},
+      {__LINE__, integer(VAL_INT, -1), "%x d", "ffffffff d"},
+      {__LINE__, integer(VAL_BYTE, -100), "%hx d", "ff9c d"},
+      {__LINE__, integer(VAL_BYTE, -100), "%hhx d", "9c d"},
+  };
+  expect_prints(cases);
+}
+
+// Field widths and precisions are taken up to 9999 and refused above.
+TEST(vpr, takes_widths_and_precisions_up_to_9999) {
+  struct Row {
+    int line;
+    Value value;
+    const char* letters;
+    std::size_t length;  // of everything written; 0 for the error line
+  };
+  const Row rows[] = {
+      {__LINE__, integer(VAL_INT, 5), "%9999d", 9999},
+      {__LINE__, integer(VAL_INT, 5), "%10000d", 0},
+      {__LINE__, real64(1), "%.9999lf", 2 + 9999},
+      {__LINE__, real64(1), "%.10000lf", 0},
+      {__LINE__, real64(1), "%.99999lf", 0},
+      {__LINE__, real64(1), "%9999.9999lf", 2 + 9999},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const std::string out = print(row.value, row.letters, "");
+    if (row.length == 0) {
+      EXPECT_EQ(out, "vpr ERROR\n");
+    } else {
+      EXPECT_EQ(out.size(), row.length);
+    }
+  }
 }
 
 TEST(vpr, returns_the_length_of_the_value_write) {

@@ -61,6 +61,9 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "N", "lu", -0x1p64 - 0x1p12, "", "\n", "N [4,294,963,200] ? ",
        integer(VAL_ULONG, 4294963200u)},
       {__LINE__, "X", "f", 0.1, "", "\n", "X [0.1] ? ", real32(0.1)},
+      {__LINE__, "X", "f", -1e300, "", "\n", "X [-inf] ? ", real32(-1e300 * 1e300)},  // beyond a float
+      // A default that the letters' format does not fit: the prompt says so.
+      {__LINE__, "X", "%5.2f sec", 89, "", "y\n", "X [vpr ERROR\n] ? ", integer(VAL_CHAR, 'y')},
       // Integer answers: decimal only, reduced modulo 2^N.
       {__LINE__, "N", "d", 0, "", "12abc\n", "N [0] ? ", integer(VAL_INT, 12)},
       {__LINE__, "N", "d", 0, "", "70000\n", "N [0] ? ", integer(VAL_INT, 4464)},
@@ -70,6 +73,15 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "N", "i", 0, "", "010\n", "N [0] ? ", integer(VAL_INT, 10)},
       {__LINE__, "N", "i", 7, "", "0x1F\n", "N [7] ? ", integer(VAL_INT, 0)},
       {__LINE__, "N", "i", 7, "", "+\n", "N [7] ? ", integer(VAL_INT, 7)},
+      {__LINE__, "N", "i", 7, "", "+12\n", "N [7] ? ", integer(VAL_INT, 12)},
+      // White space before the number is skipped, every kind of it.
+      {__LINE__, "N", "d", 0, "", " 12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\t12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\v12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\f12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", "\r12\n", "N [0] ? ", integer(VAL_INT, 12)},
+      {__LINE__, "N", "d", 0, "", " \t-12\n", "N [0] ? ", integer(VAL_INT, -12)},
+      {__LINE__, "N", "d", 7, "", "- 12\n", "N [7] ? ", integer(VAL_INT, 7)},  // not after a sign
       {__LINE__, "N", "d", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_INT, -1)},
       {__LINE__, "N", "hd", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_BYTE, -1)},
       {__LINE__, "N", "lu", 0, "", "99999999999999999999\n", "N [0] ? ", integer(VAL_ULONG, 1661992959)},
@@ -88,6 +100,11 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "X", "lf", 1, "", ".5\n", "X [1] ? ", real64(0.5)},
       {__LINE__, "X", "lf", 1, "", "-.\n", "X [1] ? ", real64(1)},
       {__LINE__, "X", "lf", 1, "", "7e\n", "X [1] ? ", real64(7)},
+      {__LINE__, "X", "lf", 1, "", "\t2.5\n", "X [1] ? ", real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "\v2.5\n", "X [1] ? ", real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "\f2.5\n", "X [1] ? ", real64(2.5)},
+      {__LINE__, "X", "lf", 1, "", "\r-2.5\n", "X [1] ? ", real64(-2.5)},
+      {__LINE__, "X", "f", 1, "", "\v0.1\n", "X [1] ? ", real32(0.1)},
       // Read whole: the forms the printer writes, and no number cut short.
       {__LINE__, "X", "lf", 1, "", "1-1/4\n", "X [1] ? ", real64(1.25)},
       {__LINE__, "X", "lf", 1, "", "1,234.5\n", "X [1] ? ", real64(1234.5)},
@@ -114,6 +131,7 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "Material", "s", 0, "in", "brass\r", "Material [steel] ? ", text("brass\r")},
       {__LINE__, "Material", "s", 0, "in", "a\rb\n", "Material [steel] ? ", text("a\rb")},
       {__LINE__, "Material", "s", 0, "in", "", "Material [steel] ? ", text("steel")},
+      {__LINE__, "Material", "s", 0, "in", "brass", "Material [steel] ? ", text("brass")},
       {__LINE__, "Material", "s", 0, "in",
        "0123456789012345678901234567890123456789xyz\n", "Material [steel] ? ",
        text("012345678901234567890123456789012345678")},
@@ -196,6 +214,8 @@ TEST(vin, reads_a_text_default_for_at_most_its_forty_characters) {
       {__LINE__, forty, "brass\n", forty, "brass"},
       {__LINE__, thirty_nine + '\0', "\n", thirty_nine, thirty_nine},  // the longest text
       {__LINE__, std::string("a\0b", 3), "\n", "a", "a"},
+      {__LINE__, std::string("a\0", 2), "0123456789012345678901234567890123456789xyz\n", "a",
+       "012345678901234567890123456789012345678"},  // the longest answer, and no more
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
@@ -211,6 +231,23 @@ TEST(vin, reads_a_text_default_for_at_most_its_forty_characters) {
     EXPECT_EQ(prompt, "M [" + r.shown + "] ? ");
     EXPECT_EQ(std::string(guarded.dest, strnlen(guarded.dest, sizeof guarded.dest)), r.stored);
     EXPECT_EQ(std::string(guarded.after, sizeof guarded.after), std::string(16, 'y'));
+  }
+}
+
+// A prompt is built whole before it is written; one longer than the room
+// kept for it moves to the heap, whichever of its pieces crosses that room's
+// end.
+TEST(vin, writes_a_prompt_of_any_length) {
+  for (const std::size_t length : {0, 240, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254,
+                                   255, 256, 257, 300, 1000}) {
+    SCOPED_TRACE(length);
+    const std::string label(length, 'L');
+    double got = 0;
+    const std::string prompt = run_with_input("2.5\n", [&] {
+      valueio::vin(label.c_str(), &got, "lf", 1.0, "in");
+    });
+    EXPECT_EQ(prompt, label + " [1 in] ? ");
+    EXPECT_EQ(got, 2.5);
   }
 }
 
