@@ -3,10 +3,12 @@
 // and units written exactly as given, whatever letters they hold.
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -239,6 +241,40 @@ TEST(prompt, takes_64_bit_integers_whole_and_streams_of_the_callers) {
   EXPECT_STREQ(written, "Bytes [7] ? Bytes [7] ? ");  // no reason: not a terminal
   std::fclose(in);
   std::fclose(out);
+}
+
+// from_text stores a value at the width of its type and no wider, and the
+// calls with a stream refuse a null one, writing and reading nothing.
+TEST(from_text, stores_at_the_width_of_its_type_and_no_wider) {
+  const char text[] = "-2";
+  const auto check = [&](auto zero, const char* want) {
+    struct {
+      decltype(zero) value;
+      unsigned char guard[8];
+    } room;
+    room.value = zero;
+    std::memset(room.guard, 0xA5, sizeof room.guard);
+    EXPECT_EQ(valueio::from_text(text, text + 2, room.value).ec, std::errc{});
+    EXPECT_EQ(stored(room.value), want);
+    for (const unsigned char g : room.guard) EXPECT_EQ(g, 0xA5);
+  };
+  check(std::int8_t{}, "-2");
+  check(std::uint8_t{}, "254");
+  check(std::int16_t{}, "-2");
+  check(std::uint16_t{}, "65534");
+  check(std::int32_t{}, "-2");
+  check(std::uint32_t{}, "4294967294");
+
+  double x = 1.5;
+  EXPECT_EQ(valueio::show(static_cast<std::FILE*>(nullptr), "x", x), -1);
+  EXPECT_EQ(valueio::show(static_cast<std::FILE*>(nullptr), "x", x, Notation::engineering), -1);
+  EXPECT_EQ(run_with_input("2.5\n", [&] {
+              EXPECT_EQ(valueio::prompt(nullptr, stdout, "x", x, 1.0), valueio::Answer::refused);
+              EXPECT_EQ(valueio::prompt(stdin, nullptr, "x", x, 1.0), valueio::Answer::refused);
+              EXPECT_EQ(valueio::prompt_within(stdin, nullptr, "x", x, 1.0, 0.5, 2.0),
+                        valueio::Answer::refused);
+            }),
+            "");
 }
 
 // The range of a checked prompt is compared at the width of the type, signed
