@@ -3,8 +3,8 @@
 // and units written exactly as given, whatever letters they hold.
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
