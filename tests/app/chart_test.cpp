@@ -3,6 +3,7 @@
 // each checked against the tests' own table of standard keys and their own
 // working of the depths; the columns aligned under their heads; nothing but
 // the text, even on a terminal.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -145,6 +146,25 @@ TEST(keyway_chart, gives_the_standard_square_key_and_its_depths_for_every_shaft)
 TEST(keyway_chart, gives_the_rectangular_key_where_the_table_has_one) {
   check_chart({"--chart", "--rectangular"}, true);
   check_chart({"--rect", "--chart"}, true);
+}
+
+// With --json the chart is one array: an object a line for every shaft of
+// the plain chart, a comma after each but the last, "]" on a line of its own.
+TEST(keyway_chart, writes_one_json_array_with_an_object_for_every_shaft) {
+  const std::string plain = run_keyway({.arguments = {"--chart"}}).out;
+  const Outcome run = run_keyway({.arguments = {"--chart", "--json"}});
+  EXPECT_TRUE(exited_with_0(run.status));
+  const std::string& json = run.out;
+  ASSERT_GE(json.size(), 6u);
+  EXPECT_EQ(json.substr(0, 3), "[\n{");
+  EXPECT_EQ(json.substr(json.size() - 4), "}\n]\n");
+  std::size_t objects = 0;
+  for (std::size_t at = 0; (at = json.find("\n{", at)) != std::string::npos; ++at) ++objects;
+  std::size_t separators = 0;
+  for (std::size_t at = 0; (at = json.find("},\n{", at)) != std::string::npos; ++at) ++separators;
+  const auto lines = static_cast<std::size_t>(std::count(plain.begin(), plain.end(), '\n'));
+  EXPECT_EQ(objects, lines - 1);  // the plain chart's lines less its heading
+  EXPECT_EQ(separators, objects - 1);
 }
 
 // No screen set-up for the chart either: the text alone on a terminal.

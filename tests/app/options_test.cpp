@@ -83,6 +83,8 @@ TEST(keyway_options, a_bad_command_line_is_one_line_on_standard_error_and_exit_2
       {__LINE__, {"-1"}, "unknown option '-1' (lengths are positive)"},
       {__LINE__, {"2", "-.5"}, "unknown option '-.' (lengths are positive)"},
       {__LINE__, {"2", "-0.5"}, "unknown option '-0' (lengths are positive)"},
+      {__LINE__, {"-9"}, "unknown option '-9' (lengths are positive)"},  // the last digit
+      {__LINE__, {"-x"}, "unknown option '-x'"},
       // How many lengths, and the options that need one.
       {__LINE__, {"1", "0.25", "0.25", "4"}, "too many lengths: at most D, K and H"},
       {__LINE__, {"--json"}, "--json needs a shaft diameter, or --chart"},

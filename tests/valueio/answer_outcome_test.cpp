@@ -189,6 +189,9 @@ TEST(prompt, refuses_a_default_outside_its_range_and_bad_arguments) {
       {__LINE__, "u", 12, 13, 500, "", 12},
       {__LINE__, "u", 12, -1, 500, "", 12},  // -1 wraps to 65,535, as a default would
       {__LINE__, "c", 89, 0, 255, "", 89},       // a character takes no range
+      {__LINE__, "hu", 12, 13, 200, "", 12},     // the default stored at its own width
+      {__LINE__, "hd", 12, 13, 100, "", 12},
+      {__LINE__, "d", 12, 13, 500, "", 12},
       {__LINE__, "s", 0, 0, 1, "", std::nullopt},  // nor a text
       {__LINE__, "x", 1.0, 0, 2, "Length [cf ERROR\nVIN ERROR\n", std::nullopt},
   };
@@ -212,12 +215,18 @@ TEST(prompt, refuses_a_default_outside_its_range_and_bad_arguments) {
       double d;
       std::memcpy(&d, dest, sizeof d);
       EXPECT_EQ(d, *c.stored);
-    } else if (std::strcmp(c.letters, "u") == 0) {
+    } else if (std::strcmp(c.letters, "u") == 0 || std::strcmp(c.letters, "d") == 0) {
       std::uint16_t u;
       std::memcpy(&u, dest, sizeof u);
       EXPECT_EQ(u, *c.stored);
     } else {
       EXPECT_EQ(static_cast<unsigned char>(dest[0]), *c.stored);
+    }
+    if (c.stored) {  // and nothing beyond the width of the kind
+      const std::size_t width = std::strcmp(c.letters, "lf") == 0                             ? 8
+                                : std::strcmp(c.letters, "u") == 0 || std::strcmp(c.letters, "d") == 0 ? 2
+                                                                                              : 1;
+      EXPECT_EQ(0, std::memcmp(dest + width, before + width, sizeof dest - width));
     }
   }
 

@@ -133,6 +133,7 @@ TEST(read_answer, cuts_a_character_only_when_the_whole_line_is_utf8) {
       {__LINE__, "\xE0\x9F\xBF", false},      // overlong
       {__LINE__, "\xE1\x7F\x80", false},
       {__LINE__, "\xE1\x80\xC0", false},
+      {__LINE__, "\xE1\x80\x7F", false},
       {__LINE__, "\xE1\xC0\x80", false},
       {__LINE__, "\xED\xA0\x80", false},      // a surrogate
       {__LINE__, "\xEF\xC0\x80", false},

@@ -90,4 +90,47 @@ TEST(checked_prompt, asks_again_on_a_terminal_with_the_reason) {
   }
 }
 
+// A terminal on one side only, input or output: one line answers each
+// prompt, as away from a terminal, and no reason is written.
+TEST(checked_prompt, asks_once_when_only_one_side_is_a_terminal) {
+  const std::string want =
+      "Pieces [12] ? Length [0.75 m] ? pieces 12 (unreadable), length 0.6 (stored)";
+  for (const char* front_end : {"typed", "c"}) {
+    SCOPED_TRACE(front_end);
+    {
+      SCOPED_TRACE("answers typed on the terminal, output to a pipe");
+      keyway_test::Run run(Conditions{.in = Stream::terminal,
+                                      .out = Stream::pipe,
+                                      .err = Stream::pipe,
+                                      .terminal = Window{keyway_test::kColumns, keyway_test::kRows},
+                                      .arguments = {front_end},
+                                      .program = CHECKED_PROMPTS_PATH});
+      ASSERT_TRUE(run.started());
+      ASSERT_TRUE(run.type("abc\r0.6\r\x04"));
+      const auto outcome = run.finish();
+      EXPECT_TRUE(exited_with_0(outcome.status));
+      EXPECT_EQ(outcome.out, want + "\n");
+    }
+    {
+      SCOPED_TRACE("answers on a pipe, output to the terminal");
+      Terminal terminal;
+      keyway_test::Run run(Conditions{.in = Stream::pipe,
+                                      .out = Stream::terminal,
+                                      .err = Stream::terminal,
+                                      .answers = "abc\n0.6\n",
+                                      .terminal = Window{keyway_test::kColumns, keyway_test::kRows},
+                                      .arguments = {front_end},
+                                      .program = CHECKED_PROMPTS_PATH});
+      ASSERT_TRUE(run.started());
+      run.on_terminal([&](std::string_view bytes) { terminal.feed(bytes); });
+      EXPECT_TRUE(exited_with_0(run.finish().status));
+      std::string first = terminal.text(0);
+      first.erase(first.find_last_not_of(' ') + 1);
+      EXPECT_EQ(first, want);
+      std::string second = terminal.text(1);
+      EXPECT_EQ(second.find_first_not_of(' '), std::string::npos) << second;
+    }
+  }
+}
+
 }  // namespace

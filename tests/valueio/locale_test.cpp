@@ -6,6 +6,7 @@
 // skipped and says so.
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,10 @@ TEST(locale, changes_no_byte_written_or_read) {
     EXPECT_EQ(capture_output([&] { valueio::vpr("", &c.value, c.letters); }), c.want);
   }
   EXPECT_EQ(valueio::text(1234.5), "1,234.5");
+  // The caller's own formatting keeps the caller's locale.
+  char own[16];
+  std::snprintf(own, sizeof own, "%.1f", 2.5);
+  EXPECT_STREQ(own, "2,5");
 
   double x = 0;
   EXPECT_EQ(run_with_input("2.5\n", [&] { valueio::vin("x", &x, "%.2lf", 1234.5, "m"); }),

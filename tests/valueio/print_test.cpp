@@ -186,6 +186,7 @@ TEST(vpr, groups_only_the_digits_of_the_number_itself) {
       {__LINE__, integer(VAL_ULONG, 01234567), "%lo lu", "1234567 lu"},
       {__LINE__, integer(VAL_LONG, 1234567), "%#lo ld", "04553207 ld"},
       {__LINE__, real64(1024.0), "%.0a lf", "0x1p+10 lf"},
+      {__LINE__, real64(0x1p1000), "%.0a lf", "0x1p+1000 lf"},
       // Every decimal conversion is grouped, in either case.
       {__LINE__, integer(VAL_INT, 1234), "%6i", "  1,234"},
       {__LINE__, integer(VAL_INT, 1234), "%i d", "1,234 d"},

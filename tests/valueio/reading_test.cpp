@@ -39,6 +39,8 @@ const RealCase kRealCases[] = {
     {__LINE__, "7e", number, 7, "e"},  // an exponent needs its digits
     {__LINE__, "2.5.3", number, 2.5, ".3"},
     {__LINE__, "12 3", number, 12, " 3"},  // a blank ends the number
+    {__LINE__, "2.5E3", number, 2500, ""},
+    {__LINE__, "2.5E-3", number, 0.0025, ""},
     // Grouped as the printer writes them: 1 to 3 digits, then groups of
     // exactly three.
     {__LINE__, "1,234.5", number, 1234.5, ""},
@@ -54,6 +56,9 @@ const RealCase kRealCases[] = {
     {__LINE__, "1,234,5", unreadable, 0, ""},
     {__LINE__, "1234,567", unreadable, 0, ""},  // four digits before a comma
     {__LINE__, ",123", unreadable, 0, ""},
+    {__LINE__, "1,2x4", unreadable, 0, ""},  // a group is a comma and three digits
+    {__LINE__, "1,23x", unreadable, 0, ""},
+    {__LINE__, "1,x34", number, 1, ",x34"},
     // Engineering text: one blank, then "E".
     {__LINE__, "12.5 E-3", number, 0.0125, ""},
     {__LINE__, "-12.5 E3", number, -12500, ""},
@@ -79,6 +84,8 @@ const RealCase kRealCases[] = {
     {__LINE__, "1/4/8", unreadable, 0, ""},
     {__LINE__, "1.5/2", unreadable, 0, ""},
     {__LINE__, "1/", number, 1, "/"},
+    {__LINE__, "- 1/4", unreadable, 0, ""},  // no whole number before the blank
+    {__LINE__, "--1/4", unreadable, 0, ""},
     // Beyond the range, below it, and no number at all.
     {__LINE__, "1e999", overflow, 0, ""},
     {__LINE__, "-1e999", overflow, 0, ""},
@@ -87,6 +94,9 @@ const RealCase kRealCases[] = {
     {__LINE__, "", unreadable, 0, ""},
     {__LINE__, "-", unreadable, 0, ""},
     {__LINE__, "-.", unreadable, 0, ""},
+    {__LINE__, ".", unreadable, 0, ""},
+    {__LINE__, "+.", unreadable, 0, ""},
+    {__LINE__, ".e5", unreadable, 0, ""},
     {__LINE__, "inf", unreadable, 0, ""},
 };
 
@@ -232,6 +242,14 @@ TEST(reading, stops_at_the_end_it_is_given) {
   EXPECT_EQ(value, 1);
   EXPECT_EQ(result.ptr, text + 1);
   result = valueio::from_text(text, text, value);
+  EXPECT_EQ(result.ec, std::errc::invalid_argument);
+  // A comma or a group at the end given is read as if nothing followed it.
+  const char grouped[] = "1,234";
+  result = valueio::from_text(grouped, grouped + 2, value);  // "1,"
+  EXPECT_EQ(result.ec, std::errc{});
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(result.ptr, grouped + 1);
+  result = valueio::from_text(grouped, grouped + 4, value);  // "1,23" runs on
   EXPECT_EQ(result.ec, std::errc::invalid_argument);
   result = valueio::from_text<double>(nullptr, nullptr, value);
   EXPECT_EQ(result.ec, std::errc::invalid_argument);

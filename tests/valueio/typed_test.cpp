@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -241,6 +243,84 @@ TEST(prompt, takes_64_bit_integers_whole_and_streams_of_the_callers) {
   EXPECT_STREQ(written, "Bytes [7] ? Bytes [7] ? ");  // no reason: not a terminal
   std::fclose(in);
   std::fclose(out);
+}
+
+// from_text stores a value at the width of its type and no wider, and the
+// calls with a stream refuse a null one, writing and reading nothing.
+TEST(from_text, stores_at_the_width_of_its_type_and_no_wider) {
+  const char text[] = "-2";
+  const auto check = [&](auto zero, const char* want) {
+    struct {
+      decltype(zero) value;
+      unsigned char guard[8];
+    } room;
+    room.value = zero;
+    std::memset(room.guard, 0xA5, sizeof room.guard);
+    EXPECT_EQ(valueio::from_text(text, text + 2, room.value).ec, std::errc{});
+    EXPECT_EQ(stored(room.value), want);
+    for (const unsigned char g : room.guard) EXPECT_EQ(g, 0xA5);
+  };
+  check(std::int8_t{}, "-2");
+  check(std::uint8_t{}, "254");
+  check(std::int16_t{}, "-2");
+  check(std::uint16_t{}, "65534");
+  check(std::int32_t{}, "-2");
+  check(std::uint32_t{}, "4294967294");
+
+  double x = 1.5;
+  EXPECT_EQ(valueio::show(static_cast<std::FILE*>(nullptr), "x", x), -1);
+  EXPECT_EQ(valueio::show(static_cast<std::FILE*>(nullptr), "x", x, Notation::engineering), -1);
+  EXPECT_EQ(run_with_input("2.5\n", [&] {
+              EXPECT_EQ(valueio::prompt(nullptr, stdout, "x", x, 1.0), valueio::Answer::refused);
+              EXPECT_EQ(valueio::prompt(stdin, nullptr, "x", x, 1.0), valueio::Answer::refused);
+              EXPECT_EQ(valueio::prompt_within(stdin, nullptr, "x", x, 1.0, 0.5, 2.0),
+                        valueio::Answer::refused);
+            }),
+            "");
+}
+
+// The range of a checked prompt is compared at the width of the type, signed
+// or unsigned as it is, and the value stored whole.
+TEST(prompt_within, checks_the_range_at_every_width_and_stores_the_whole_value) {
+  struct Case {
+    int line;
+    const char* input;
+    std::function<std::string(valueio::Answer&)> call;  // returns what dest holds
+    valueio::Answer want;
+    const char* stored;
+  };
+  const auto within = [](auto def, auto min, auto max) {
+    return [=](valueio::Answer& answer) {
+      decltype(def) dest{};
+      answer = valueio::prompt_within("N", dest, def, min, max);
+      return stored(dest);
+    };
+  };
+  using valueio::Answer;
+  const std::int64_t big = std::int64_t{1} << 40;
+  const std::uint64_t top = (std::uint64_t{1} << 63) + 10;
+  const Case cases[] = {
+      {__LINE__, "-5\n", within(std::int64_t{1}, std::int64_t{-10}, std::int64_t{10}), Answer::stored, "-5"},
+      {__LINE__, "11\n", within(std::int64_t{1}, std::int64_t{-10}, std::int64_t{10}), Answer::out_of_range, "1"},
+      {__LINE__, "1099511627776\n", within(std::int64_t{1}, -big, big), Answer::stored, "1099511627776"},
+      {__LINE__, "9223372036854775808\n", within(std::uint64_t{1}, std::uint64_t{1}, top), Answer::stored,
+       "9223372036854775808"},
+      {__LINE__, "0\n", within(std::uint64_t{1}, std::uint64_t{1}, top), Answer::out_of_range, "1"},
+      {__LINE__, "\n", within(top, std::uint64_t{1}, top), Answer::empty, "9223372036854775818"},
+      {__LINE__, "1.5\n", within(1.0f, 0.5f, 2.0f), Answer::stored, "1.5"},
+      {__LINE__, "2.5\n", within(1.0f, 0.5f, 2.0f), Answer::out_of_range, "1"},
+      {__LINE__, "0.25\n", within(1.0f, 0.5f, 2.0f), Answer::out_of_range, "1"},
+      {__LINE__, "1.5\n", within(1.0, 0.5, 2.0), Answer::stored, "1.5"},
+      {__LINE__, "300\n", within(std::uint16_t{12}, std::uint16_t{1}, std::uint16_t{500}), Answer::stored, "300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Answer answer = Answer::refused;
+    std::string got;
+    run_with_input(c.input, [&] { got = c.call(answer); });
+    EXPECT_EQ(static_cast<int>(answer), static_cast<int>(c.want));
+    EXPECT_EQ(got, c.stored);
+  }
 }
 
 }  // namespace
