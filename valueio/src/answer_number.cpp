@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "answers.h"
+#include "number_scan.h"
 #include "letters.h"
 
 namespace valueio::detail {

@@ -57,7 +57,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "answers.h"
+#include "number_scan.h"
 #include "value_text.h"
 
 namespace valueio::detail {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "answers.h"
+#include "number_scan.h"
 #include "value_text.h"
 
 namespace valueio::detail {
