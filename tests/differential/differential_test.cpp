@@ -21,6 +21,7 @@
 #include <valueio/valueio.h>
 
 #include "decimals.h"
+#include "kinds.h"
 #include "letters.h"
 #include "model_answers.h"
 #include "printf_model.h"

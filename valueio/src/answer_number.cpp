@@ -8,7 +8,7 @@
 #include <string>
 
 #include "number_scan.h"
-#include "letters.h"
+#include "characters.h"
 
 namespace valueio::detail {
 namespace {

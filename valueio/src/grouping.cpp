@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "characters.h"
 #include "value_text.h"
 
 namespace valueio::detail {
@@ -66,13 +67,8 @@ void write_grouped(std::string_view text, std::size_t examined_end, std::size_t 
 }  // namespace
 
 bool is_grouped_conversion(char conversion) {
-  switch (conversion) {
-    case 'd': case 'i': case 'u':
-    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
-      return true;
-    default:
-      return false;
-  }
+  return conversion == 'd' || conversion == 'i' || conversion == 'u' ||
+         is_real_letter(conversion);
 }
 
 void group_digits(std::string& text, std::size_t examined_end) {

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "decimal_to_real.h"
-#include "letters.h"
+#include "characters.h"
 
 namespace valueio::detail {
 namespace {

@@ -31,7 +31,8 @@ struct Specification {
 // dropped: "#" means something only for o, x, X and the reals, "0" nothing
 // for c and s, and a precision nothing for c.
 Specification rebuild(const Conversion& c, const char* length) {
-  const bool alternate_form = std::strchr("oxXaAeEfFgG", c.conversion) != nullptr;
+  const bool alternate_form = c.conversion == 'o' || c.conversion == 'x' ||
+                              c.conversion == 'X' || is_real_conversion(c.conversion);
   const bool zero_padding = c.conversion != 'c' && c.conversion != 's';
   Specification spec{};
   std::size_t n = 0;

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "letters.h"
+#include "kinds.h"
 
 namespace valueio::detail {
 

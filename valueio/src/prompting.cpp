@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "answer_number.h"
+#include "characters.h"
 #include "number_scan.h"
 #include "value_text.h"
 

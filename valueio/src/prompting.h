@@ -13,7 +13,7 @@
 #include <valueio/valueio.h>
 
 #include "answers.h"
-#include "letters.h"
+#include "kinds.h"
 #include "output.h"
 
 namespace valueio::detail {

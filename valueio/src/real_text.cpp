@@ -29,15 +29,9 @@ namespace valueio::detail {
 namespace {
 
 std::chars_format notation_of(char letter) {
-  switch (letter) {
-    case 'e': case 'E': return std::chars_format::scientific;
-    case 'g': case 'G': return std::chars_format::general;
-    default: return std::chars_format::fixed;
-  }
-}
-
-bool is_upper_letter(char letter) {
-  return letter == 'E' || letter == 'F' || letter == 'G';
+  if (is_scientific_letter(letter)) return std::chars_format::scientific;
+  if (is_general_letter(letter)) return std::chars_format::general;
+  return std::chars_format::fixed;
 }
 
 // Drops the zeros that end the decimals of text[first, last), and the point
@@ -116,7 +110,7 @@ TextShape shape_of(const Shortest& s, char letter, int precision) {
   shape.precision = std::clamp(precision, 0, kMaxRealPrecision);
   shape.general = is_general_letter(letter);
   shape.scientific = is_scientific_letter(letter);
-  shape.upper = is_upper_letter(letter);
+  shape.upper = is_capital_letter(letter);
   shape.shown = shape.general ? std::max(shape.precision, 1)
                 : shape.scientific ? shape.precision + 1
                                    : s.point + shape.precision;
@@ -250,7 +244,7 @@ std::size_t format_real(char* out, double v, char letter, int precision) {
   const auto result = std::to_chars(out, out + kRealTextCapacity, v,
                                     notation_of(letter), precision);
   const auto length = static_cast<std::size_t>(result.ptr - out);
-  if (is_upper_letter(letter)) {
+  if (is_capital_letter(letter)) {
     std::transform(out, out + length, out, [](char c) {
       return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     });

@@ -4,7 +4,7 @@
 #include <valueio/valueio.h>
 
 #include "decimals.h"
-#include "letters.h"
+#include "kinds.h"
 #include "output.h"
 #include "printing.h"
 #include "prompting.h"

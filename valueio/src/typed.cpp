@@ -9,7 +9,7 @@
 
 #include "answer_number.h"
 #include "answers.h"
-#include "letters.h"
+#include "kinds.h"
 #include "output.h"
 #include "printing.h"
 #include "prompting.h"

@@ -13,7 +13,7 @@
 #include <valueio/valueio.h>
 
 #include "answers.h"
-#include "letters.h"
+#include "format_check.h"
 
 namespace valueio::detail {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "letters.h"
+#include "format_check.h"
 #include "shortest.h"
 
 namespace valueio::detail {

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// Value kinds: the twelve kinds, their public codes, and the kind that
+// conversion letters name by cf's rules.
+#ifndef VALUEIO_SRC_KINDS_H
+#define VALUEIO_SRC_KINDS_H
+
+#include <cstdint>
+#include <optional>
+
+#include "letters.h"
+
+namespace valueio::detail {
+
+// The value kinds, in the order of their public codes (VAL_CHAR to
+// VAL_DOUBLE, then VAL_INT64 and VAL_UINT64): the integer kinds in signed
+// and unsigned pairs, each pair twice as wide as the one before. No letters
+// name the 64-bit kinds; only the typed front end and the C calls by type
+// take them.
+enum class Kind : std::int8_t {
+  character,
+  text,
+  int8,
+  uint8,
+  int16,
+  uint16,
+  int32,
+  uint32,
+  float32,
+  float64,
+  int64,
+  uint64,
+};
+
+inline constexpr std::int8_t code_of(Kind kind) { return static_cast<std::int8_t>(kind); }
+
+// The kind of a code as cf returns it; nullopt for the codes of letters that
+// name no kind.
+inline std::optional<Kind> kind_of_code(std::int8_t code) {
+  if (code < code_of(Kind::character) || code > code_of(Kind::float64)) return std::nullopt;
+  return static_cast<Kind>(code);
+}
+
+// The kind of a typed value's code, the 64-bit kinds included; nullopt for
+// any other code.
+inline std::optional<Kind> kind_of_typed_code(std::int8_t code) {
+  if (code < code_of(Kind::character) || code > code_of(Kind::uint64)) return std::nullopt;
+  return static_cast<Kind>(code);
+}
+
+inline bool is_real(Kind kind) { return kind == Kind::float32 || kind == Kind::float64; }
+
+// The code cf gives for the scanned letters: a kind's code, or -1 or -3 for
+// letters that name no kind. Writes nothing.
+std::int8_t classify(const LetterScan& scan);
+
+// The code cf gives for letters, with their scan; -1 for null letters.
+// Writes nothing.
+inline std::int8_t classify(const char* letters, LetterScan& scan) {
+  scan = scan_letters(letters);
+  return letters != nullptr ? classify(scan) : std::int8_t{-1};
+}
+
+}  // namespace valueio::detail
+
+#endif  // VALUEIO_SRC_KINDS_H
