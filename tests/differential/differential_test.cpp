@@ -25,6 +25,7 @@
 #include "letters.h"
 #include "model_answers.h"
 #include "printf_model.h"
+#include "real_text.h"
 #include "run_seed.h"
 #include "shortest.h"
 #include "stdio_capture.h"

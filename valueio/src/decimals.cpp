@@ -57,8 +57,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "letters.h"
 #include "number_scan.h"
-#include "value_text.h"
+#include "real_at_precision.h"
 
 namespace valueio::detail {
 namespace {

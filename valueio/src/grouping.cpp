@@ -11,11 +11,13 @@
 // printf's fixed text and of to_chars' digits has no leading zero but a
 // lone "0". There group_plain_number puts the same commas, one before every
 // three integer digits counted from the last, in one pass.
+#include "grouping.h"
+
 #include <cstring>
 #include <string_view>
 
 #include "characters.h"
-#include "value_text.h"
+#include "letters.h"
 
 namespace valueio::detail {
 namespace {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// cf's rules: the characters that one scan of the letters found turned into
-// a kind's code.
+// cf's rules, which turn the characters that one scan of the letters found
+// into a kind's code, and the reading of a value of a kind from memory.
 #include "kinds.h"
+
+#include <cstring>
 
 namespace valueio::detail {
 
@@ -26,4 +28,30 @@ std::int8_t classify(const LetterScan& scan) {
   return static_cast<std::int8_t>(code);
 }
 
+std::int64_t read_integer(Kind kind, const void* value) {
+  const auto read = [value](auto v) {
+    std::memcpy(&v, value, sizeof v);
+    return static_cast<std::int64_t>(v);
+  };
+  switch (kind) {
+    case Kind::uint8: return read(std::uint8_t{});
+    case Kind::int16: return read(std::int16_t{});
+    case Kind::uint16: return read(std::uint16_t{});
+    case Kind::int32: return read(std::int32_t{});
+    case Kind::uint32: return read(std::uint32_t{});
+    case Kind::int64: case Kind::uint64: return read(std::int64_t{});
+    default: return read(std::int8_t{});  // Kind::character, Kind::int8
+  }
+}
+
+double read_real(bool is_float, const void* value) {
+  if (is_float) {
+    float f;
+    std::memcpy(&f, value, sizeof f);
+    return f;
+  }
+  double d;
+  std::memcpy(&d, value, sizeof d);
+  return d;
+}
 }  // namespace valueio::detail

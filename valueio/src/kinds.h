@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Value kinds: the twelve kinds, their public codes, and the kind that
-// conversion letters name by cf's rules.
+// Value kinds: the twelve kinds, their public codes, the reading of a value
+// of a kind from memory, and the kind that conversion letters name by cf's
+// rules.
 #ifndef VALUEIO_SRC_KINDS_H
 #define VALUEIO_SRC_KINDS_H
 
@@ -48,6 +49,14 @@ inline std::optional<Kind> kind_of_typed_code(std::int8_t code) {
 }
 
 inline bool is_real(Kind kind) { return kind == Kind::float32 || kind == Kind::float64; }
+
+// The integer behind value, sign- or zero-extended as its kind (a character
+// or integer kind) says; a Kind::uint64 as the same 64 bits.
+std::int64_t read_integer(Kind kind, const void* value);
+
+// The real behind value, a float when is_float is set and a double
+// otherwise, as a double.
+double read_real(bool is_float, const void* value);
 
 // The code cf gives for the scanned letters: a kind's code, or -1 or -3 for
 // letters that name no kind. Writes nothing.

@@ -4,6 +4,8 @@
 // that takes the argument actually passed, reaches snprintf; the literal
 // text around it never does. It is formatted in the "C" locale, so that the
 // process's locale changes none of its bytes.
+#include "printf_text.h"
+
 #include <charconv>
 #include <clocale>
 #include <cstdio>
@@ -15,8 +17,6 @@
 #else
 #define VALUEIO_HAVE_USELOCALE 0
 #endif
-
-#include "value_text.h"
 
 namespace valueio::detail {
 namespace {

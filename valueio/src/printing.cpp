@@ -6,6 +6,7 @@
 #include <string>
 
 #include "answers.h"
+#include "number_text.h"
 #include "output.h"
 #include "value_text.h"
 

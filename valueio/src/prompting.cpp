@@ -11,6 +11,7 @@
 #include "answer_number.h"
 #include "characters.h"
 #include "number_scan.h"
+#include "number_text.h"
 #include "value_text.h"
 
 #ifdef _WIN32

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Reals to text at a precision. std::to_chars with a precision formats
-// exactly as printf does in the C locale, but without the locale and several
-// times faster; where the real's shortest decimal already holds the text's
-// digits, they are written from it without a formatter at all.
+// A real's text with the decimals it needs. Where the real's shortest
+// decimal already holds the text's digits, they are written from it without
+// a formatter at all; the rest is formatted at that precision.
 //
-// Most fixed texts need neither. printf's fixed text of x at precision p is
+// Most fixed texts need not even the shortest decimal. printf's fixed text of x at precision p is
 // the integer N nearest x·10^p written with its last p digits after the
 // point (zeros before them where N has fewer, "0" before the point where it
 // has no more), after a "-" when x is negative. An integral x below 2^53 is
@@ -16,6 +15,8 @@
 // the point, then the integer digits with their commas, then the sign; its
 // length, known beforehand, comes from the number of digits of N.
 
+#include "real_text.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -23,16 +24,12 @@
 #include <cstring>
 
 #include "decimals.h"
-#include "value_text.h"
+#include "grouping.h"
+#include "letters.h"
+#include "real_at_precision.h"
 
 namespace valueio::detail {
 namespace {
-
-std::chars_format notation_of(char letter) {
-  if (is_scientific_letter(letter)) return std::chars_format::scientific;
-  if (is_general_letter(letter)) return std::chars_format::general;
-  return std::chars_format::fixed;
-}
 
 // Drops the zeros that end the decimals of text[first, last), and the point
 // when no decimal is left; a text without a point is left as it is.
@@ -238,19 +235,6 @@ std::size_t write_scaled_grouped(char* out, bool negative, std::uint64_t scaled,
 }
 
 }  // namespace
-
-std::size_t format_real(char* out, double v, char letter, int precision) {
-  precision = std::clamp(precision, 0, kMaxRealPrecision);
-  const auto result = std::to_chars(out, out + kRealTextCapacity, v,
-                                    notation_of(letter), precision);
-  const auto length = static_cast<std::size_t>(result.ptr - out);
-  if (is_capital_letter(letter)) {
-    std::transform(out, out + length, out, [](char c) {
-      return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-  }
-  return length;
-}
 
 std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   // In fixed notation an integer needs no decimals, and below 2^53 its text

@@ -8,7 +8,6 @@
 #include "output.h"
 #include "printing.h"
 #include "prompting.h"
-#include "value_text.h"
 
 namespace valueio {
 

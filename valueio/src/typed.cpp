@@ -12,8 +12,8 @@
 #include "kinds.h"
 #include "output.h"
 #include "printing.h"
+#include "number_text.h"
 #include "prompting.h"
-#include "value_text.h"
 
 namespace valueio {
 namespace detail {

@@ -5,15 +5,15 @@
 // exponent.
 #include "value_text.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
-#include <valueio/valueio.h>
-
 #include "answers.h"
+#include "engineering.h"
 #include "format_check.h"
+#include "grouping.h"
+#include "number_text.h"
+#include "printf_text.h"
 
 namespace valueio::detail {
 namespace {
@@ -69,26 +69,11 @@ std::optional<std::string> integer_or_text(Kind kind, const void* value,
   return text;
 }
 
-bool has_exponent_letter(std::string_view text) {
-  return text.find_first_of("eE") != std::string_view::npos;
-}
-
 // The engineering text with its mantissa grouped.
 std::string grouped_engineering_text(double v, bool is_float, std::string_view tail) {
   std::string text = engineering_text(v, is_float, tail);
   group_digits(text, text.find(" E"));
   return text;
-}
-
-// The engineering text of a finite real, its mantissa grouped, into out.
-// The mantissa is a finite real's fixed text: a plain number.
-std::size_t grouped_engineering_text(char* out, double v, bool is_float) {
-  char text[kEngineeringCapacity];
-  const std::size_t length = engineering_text(text, v, is_float);
-  const std::size_t mantissa = std::string_view(text, length).find(" E");
-  const std::size_t grouped = group_plain_number(text, mantissa, out);
-  std::memcpy(out + grouped, text + mantissa, length - mantissa);
-  return grouped + (length - mantissa);
 }
 
 std::optional<std::string> real(Kind kind, const void* value, const LetterScan& scan) {
@@ -130,80 +115,6 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
 }
 
 }  // namespace
-
-std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
-  // The text of a finite value with "e" is engineering text, whatever its
-  // decimals.
-  if (std::isfinite(v) && is_scientific_letter(letter)) {
-    return grouped_engineering_text(out, v, is_float);
-  }
-  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, is_float, letter);
-  // "g": engineering text where it shows an exponent of its own choosing.
-  char number[kRealTextCapacity];
-  const std::size_t length = format_needed(number, v, is_float, letter);
-  if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
-    std::memcpy(out, number, length);
-    return length;
-  }
-  if (has_exponent_letter({number, length})) return grouped_engineering_text(out, v, is_float);
-  // Without an exponent it is a plain number.
-  return group_plain_number(number, length, out);
-}
-
-std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
-  if (is_real(kind)) {
-    const bool is_float = kind == Kind::float32;
-    return real_number_text(out, read_real(is_float, value), is_float, letter);
-  }
-  if (kind == Kind::character) {
-    std::memcpy(out, value, 1);
-    return 1;
-  }
-  char digits[24];
-  const auto write_digits = [&](auto v) {
-    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
-  };
-  std::size_t length;
-  if (kind == Kind::uint64) {
-    std::uint64_t v;
-    std::memcpy(&v, value, sizeof v);
-    length = write_digits(v);
-  } else {
-    length = write_digits(read_integer(kind, value));
-  }
-  if (kind < Kind::int16) {
-    std::memcpy(out, digits, length);
-    return length;
-  }
-  return group_plain_number(digits, length, out);
-}
-
-std::int64_t read_integer(Kind kind, const void* value) {
-  const auto read = [value](auto v) {
-    std::memcpy(&v, value, sizeof v);
-    return static_cast<std::int64_t>(v);
-  };
-  switch (kind) {
-    case Kind::uint8: return read(std::uint8_t{});
-    case Kind::int16: return read(std::int16_t{});
-    case Kind::uint16: return read(std::uint16_t{});
-    case Kind::int32: return read(std::int32_t{});
-    case Kind::uint32: return read(std::uint32_t{});
-    case Kind::int64: case Kind::uint64: return read(std::int64_t{});
-    default: return read(std::int8_t{});  // Kind::character, Kind::int8
-  }
-}
-
-double read_real(bool is_float, const void* value) {
-  if (is_float) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    return f;
-  }
-  double d;
-  std::memcpy(&d, value, sizeof d);
-  return d;
-}
 
 std::optional<std::string> value_text(Kind kind, const void* value, const LetterScan& scan) {
   if (is_real(kind)) return real(kind, value, scan);
