@@ -19,6 +19,9 @@
 namespace valueio::detail {
 namespace {
 
+// The most bytes of a line that an answer keeps.
+constexpr std::size_t kMaxAnswer = kStringRoom - 1;
+
 // Whether a byte sequence is valid UTF-8 (RFC 3629: no overlong forms, no
 // surrogates, nothing above U+10FFFF), fed one byte at a time.
 class Utf8Check {

@@ -5,7 +5,9 @@
 #ifndef VALUEIO_SRC_KINDS_H
 #define VALUEIO_SRC_KINDS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "letters.h"
@@ -49,6 +51,18 @@ inline std::optional<Kind> kind_of_typed_code(std::int8_t code) {
 }
 
 inline bool is_real(Kind kind) { return kind == Kind::float32 || kind == Kind::float64; }
+
+// The room of a string value, its terminator included: a string destination
+// takes an answer of at most kStringRoom - 1 bytes, and a string value is
+// read, and shown, no further than its room.
+inline constexpr std::size_t kStringRoom = 40;
+
+// The length of the string value at text: up to its terminator, or the whole
+// room when none comes first.
+inline std::size_t string_length(const char* text, std::size_t room = kStringRoom) {
+  const void* end = std::memchr(text, '\0', room);
+  return end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : room;
+}
 
 // The integer behind value, sign- or zero-extended as its kind (a character
 // or integer kind) says; a Kind::uint64 as the same 64 bits.

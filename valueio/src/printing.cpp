@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "answers.h"
 #include "number_text.h"
 #include "output.h"
 #include "value_text.h"
@@ -18,7 +17,7 @@ namespace {
 std::string_view text_of(Kind kind, const void* value, char letter,
                          char (&buffer)[kNumberTextCapacity]) {
   if (kind == Kind::text) {
-    return std::string_view(*static_cast<const std::string*>(value)).substr(0, kTextRoom);
+    return std::string_view(*static_cast<const std::string*>(value)).substr(0, kStringRoom);
   }
   return {buffer, number_text(buffer, kind, value, letter)};
 }

@@ -257,12 +257,8 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
     // The current text is the default, read no further than the
     // destination's room, and a non-empty answer replaces it.
     char* text = static_cast<char*>(dest);
-    const void* end = std::memchr(text, '\0', kTextRoom);
-    const std::size_t length =
-        end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
-                       : kTextRoom;
     AnswerBuffer answer;
-    const Answer outcome = prompt_text(in, out, prompt, {text, length}, answer);
+    const Answer outcome = prompt_text(in, out, prompt, {text, string_length(text)}, answer);
     if (outcome == Answer::stored) std::memcpy(text, answer, std::strlen(answer) + 1);
     return outcome;
   }

@@ -33,7 +33,7 @@ Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::stri
   AnswerBuffer answer;
   // The default is shown as show writes a text: its first 40 bytes.
   const Answer outcome =
-      prompt_text(in, out, prompt, std::string_view(def).substr(0, kTextRoom), answer);
+      prompt_text(in, out, prompt, std::string_view(def).substr(0, kStringRoom), answer);
   if (outcome == Answer::stored) {
     dest = answer;
   } else {

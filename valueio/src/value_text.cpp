@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "answers.h"
 #include "engineering.h"
 #include "format_check.h"
 #include "grouping.h"
@@ -34,12 +33,8 @@ std::string plain_decimal(Kind kind, const void* value) {
   return std::string(text, number_text(text, kind, value, 'f'));
 }
 
-// A text value, read no further than a text destination's room: a text of
-// kTextRoom bytes without a terminator is all there is.
-std::string bounded_text(const char* text) {
-  const void* end = std::memchr(text, '\0', kTextRoom);
-  return std::string(text, end != nullptr ? static_cast<const char*>(end) : text + kTextRoom);
-}
+// A string value, read no further than its room.
+std::string bounded_text(const char* text) { return std::string(text, string_length(text)); }
 
 // Characters, texts and integers: "%" and the letters, or the letters
 // themselves when they are a whole format. Of the kinds from Kind::int16 up, the
