@@ -26,13 +26,6 @@ bool OutputText::write_and_flush(std::FILE* out) const {
   return std::fflush(out) == 0 && written;
 }
 
-bool write_line(std::FILE* out, std::string_view text) {
-  OutputText line;
-  line.append(text);
-  line.append("\n");
-  return line.write_and_flush(out);
-}
-
 int write_value(std::FILE* out, const char* label, std::string_view text, std::string_view tail) {
   OutputText whole;
   if (label != nullptr && *label != '\0') {

@@ -45,9 +45,6 @@ class OutputText {
   std::string spill_;
 };
 
-// Writes text and a newline to out, then flushes; false when that fails.
-bool write_line(std::FILE* out, std::string_view text);
-
 // Writes label and " = " (only when label is neither null nor empty), then
 // text and tail, to out, and flushes. Returns the length of text and tail,
 // or -1 when writing fails.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "error_lines.h"
 #include "number_text.h"
 #include "output.h"
 #include "value_text.h"
@@ -30,8 +31,8 @@ int print_by_letters(std::FILE* out, const char* label, const void* value, const
   const auto text = printed_text(kind_of_code(code), value, scan);
   if (!text) {
     OutputText lines;
-    if (code < 0) lines.append("cf ERROR\n");
-    lines.append("vpr ERROR\n");
+    append_cf_error(lines, code);
+    lines.append(kVprError);
     return lines.write_and_flush(out) ? 0 : -1;
   }
   return write_value(out, label, *text, "");

@@ -10,6 +10,7 @@
 
 #include "answer_number.h"
 #include "characters.h"
+#include "error_lines.h"
 #include "number_scan.h"
 #include "number_text.h"
 #include "value_text.h"
@@ -215,6 +216,12 @@ std::string reason_of(std::string_view min, std::string_view max) {
   return reason;
 }
 
+// Starts a prompt: its label and " [", which the default shown follows.
+void start_prompt(OutputText& prompt, const char* label) {
+  prompt.append(label);
+  prompt.append(" [");
+}
+
 // Appends the unit and the end of the prompt.
 void append_unit(OutputText& prompt, const char* unit) {
   if (unit != nullptr && *unit != '\0') {
@@ -226,8 +233,10 @@ void append_unit(OutputText& prompt, const char* unit) {
 
 }  // namespace
 
-Answer prompt_text(std::FILE* in, std::FILE* out, OutputText& prompt, std::string_view shown,
-                   AnswerBuffer& answer) {
+Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string_view shown,
+                     AnswerBuffer& answer) {
+  OutputText prompt;
+  start_prompt(prompt, label);
   prompt.append(shown);
   prompt.append("] ? ");
   prompt.write_and_flush(out);
@@ -238,17 +247,15 @@ Answer prompt_text(std::FILE* in, std::FILE* out, OutputText& prompt, std::strin
 Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void* dest,
                          const char* letters, Real def, const char* unit,
                          const std::optional<Range>& range) {
-  // The whole prompt, error lines included, goes out in one write.
-  OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
-
   LetterScan scan;
   const std::int8_t code = classify(letters, scan);
-  if (code < 0) prompt.append("cf ERROR\n");
   const auto kind = kind_of_code(code);
   if (!kind || dest == nullptr) {
-    prompt.append("VIN ERROR\n");
+    // The prompt's start and the error lines, in one write.
+    OutputText prompt;
+    start_prompt(prompt, label);
+    append_cf_error(prompt, code);
+    prompt.append(kVinError);
     prompt.write_and_flush(out);
     return Answer::refused;
   }
@@ -258,11 +265,14 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
     // destination's room, and a non-empty answer replaces it.
     char* text = static_cast<char*>(dest);
     AnswerBuffer answer;
-    const Answer outcome = prompt_text(in, out, prompt, {text, string_length(text)}, answer);
+    const Answer outcome = prompt_string(in, out, label, {text, string_length(text)}, answer);
     if (outcome == Answer::stored) std::memcpy(text, answer, std::strlen(answer) + 1);
     return outcome;
   }
 
+  // The whole prompt goes out in one write.
+  OutputText prompt;
+  start_prompt(prompt, label);
   // The default, converted as a fallback store would convert it, shown as
   // vpr shows it; a range's ends converted the same way.
   ValueRoom shown;
@@ -291,7 +301,7 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
                                                        *scan.first_real)));
   } else {
     const auto text = printed_text(kind, shown.bytes, scan);
-    prompt.append(text ? std::string_view(*text) : std::string_view("vpr ERROR\n"));
+    prompt.append(text ? std::string_view(*text) : kVprError);
   }
   append_unit(prompt, unit);
   return read_until_done(in, out, prompt.text(), dest, asked);
@@ -311,8 +321,7 @@ Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind,
                              {max_text, number_text(max_text, kind, max, 'f')});
   }
   OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
+  start_prompt(prompt, label);
   char shown[kNumberTextCapacity];
   prompt.append(std::string_view(shown, number_text(shown, kind, def, 'f')));
   append_unit(prompt, unit);

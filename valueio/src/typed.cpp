@@ -25,15 +25,12 @@ std::string_view text_or_empty(const char* text) {
 
 // A text prompts as vin's text does: the default shown without the unit, and
 // kept on an empty answer.
-Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string& dest,
-                     const std::string& def) {
-  OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
+Answer prompt_std_string(std::FILE* in, std::FILE* out, const char* label, std::string& dest,
+                         const std::string& def) {
   AnswerBuffer answer;
   // The default is shown as show writes a text: its first 40 bytes.
   const Answer outcome =
-      prompt_text(in, out, prompt, std::string_view(def).substr(0, kStringRoom), answer);
+      prompt_string(in, out, label, std::string_view(def).substr(0, kStringRoom), answer);
   if (outcome == Answer::stored) {
     dest = answer;
   } else {
@@ -97,7 +94,7 @@ Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t
       text = text_default;
       return Answer::refused;
     }
-    return prompt_string(in, out, label, text, text_default);
+    return prompt_std_string(in, out, label, text, text_default);
   }
   return prompt_typed(in, out, label, *k, dest, def, min, max, unit);
 }
