@@ -120,7 +120,7 @@ void check_real(Differences& differences, ModelAnswers& answers, T value, const 
     const auto v = static_cast<double>(value);
     constexpr bool is_float = std::is_same_v<T, float>;
     if (valueio::detail::is_fixed_letter(letter)) {
-      if (const auto text = valueio::detail::fixed_text_by_arithmetic(v, is_float)) {
+      if (const auto text = valueio::detail::fixed_digits_by_arithmetic(v, is_float)) {
         differences.compare(text->precision, decimals,
                             [&] { return "decimals by arithmetic of " + what(); });
       }

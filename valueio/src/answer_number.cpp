@@ -33,7 +33,7 @@ const char* skip_sign(const char* p, const char* end) {
 
 // Digits with an optional point (reals only), one digit at least; nullptr
 // where none begins at p.
-const char* decimal_end(const char* p, const char* end, bool real) {
+const char* digits_and_point_end(const char* p, const char* end, bool real) {
   const char* q = skip_digits(p, end);
   bool any_digit = q != p;
   if (real && q != end && *q == '.') {
@@ -66,7 +66,7 @@ const char* grouped_integer_end(const char* p, const char* end) {
 }
 
 const char* plain_end(const char* digits, const char* end, bool real) {
-  const char* q = decimal_end(digits, end, real);
+  const char* q = digits_and_point_end(digits, end, real);
   if (q == nullptr || !real) return q;
   return exponent_end(q, end);
 }
@@ -80,7 +80,7 @@ const char* grouped_end(const char* digits, const char* end, bool real) {
 
 // A plain number without exponent, " E", an optional sign and digits.
 const char* engineering_end(const char* digits, const char* end) {
-  const char* q = decimal_end(digits, end, true);
+  const char* q = digits_and_point_end(digits, end, true);
   if (q == nullptr || end - q < 3 || q[0] != ' ' || q[1] != 'E') return nullptr;
   const char* exponent = skip_sign(q + 2, end);
   const char* r = skip_digits(exponent, end);
@@ -132,7 +132,7 @@ NumberSpan find_number(std::string_view text, bool real) {
   // or a blank after a plain number's digits and point, can begin a longer
   // form; most answers ("2.5", "12") have none and are plain.
   const char* first_digits = skip_digits(digits, end);
-  const char* mantissa = real ? decimal_end(digits, end, true) : nullptr;
+  const char* mantissa = real ? digits_and_point_end(digits, end, true) : nullptr;
   const bool longer_form_may_follow =
       (first_digits != end &&
        (*first_digits == ',' || *first_digits == ' ' || *first_digits == '/' ||
@@ -160,7 +160,7 @@ NumberSpan find_number(std::string_view text, bool real) {
 
 // The plain decimal text of a grouped or engineering number: its commas
 // dropped, " E" made "e".
-std::string plain_decimal(const NumberSpan& span) {
+std::string as_plain_form(const NumberSpan& span) {
   std::string out;
   out.reserve(static_cast<std::size_t>(span.end - span.start));
   for (const char* p = span.start; p != span.end; ++p) {
@@ -231,7 +231,7 @@ AnswerNumber<T> read_real_number(std::string_view text) {
   if (span.form == Form::plain) {
     scanned = scan({span.start, static_cast<std::size_t>(span.end - span.start)});
   } else {
-    scanned = scan(plain_decimal(span));
+    scanned = scan(as_plain_form(span));
   }
   result.read = scanned->overflow ? NumberRead::overflow : NumberRead::number;
   result.value = scanned->value;

@@ -14,7 +14,7 @@ namespace valueio::detail {
 
 // Appends cf's line, "cf ERROR", for a code of classify's that names no kind
 // (a negative one); true when it did.
-inline bool append_cf_error(OutputText& out, std::int8_t code) {
+inline bool append_cf_error(OutputBuffer& out, std::int8_t code) {
   if (code >= 0) return false;
   out.append("cf ERROR\n");
   return true;

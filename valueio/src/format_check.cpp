@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The printf format check: a format passes only with exactly one conversion
-// (besides "%%"), no "*", no positional argument, no "%n", and widths and
+// (besides "%%"), no "*", no positional argument, no "%n", and field widths and
 // precisions within kMaxFieldWidth.
 #include "format_check.h"
 
@@ -95,7 +95,7 @@ bool is_real_conversion(char conversion) {
 }
 
 bool suits_kind(char conversion, Kind kind) {
-  if (kind == Kind::text) return conversion == 's';
+  if (kind == Kind::string) return conversion == 's';
   if (is_real(kind)) return is_real_conversion(conversion);
   return is_integer_conversion(conversion);
 }

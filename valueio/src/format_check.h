@@ -29,7 +29,7 @@ struct Conversion {
 };
 
 // Splits format around its single conversion. nullopt when it holds none or
-// more than one, a "*" width or precision, a positional argument, "%n", an
+// more than one, a "*" field width or precision, a positional argument, "%n", an
 // unknown conversion character or a width or precision over kMaxFieldWidth.
 std::optional<Conversion> parse_format(std::string_view format);
 
@@ -38,7 +38,7 @@ std::optional<Conversion> parse_format(std::string_view format);
 bool is_real_conversion(char conversion);
 
 // Whether the conversion character can print a value of the kind: c d i o u
-// x X for the character and integer kinds, s for a text, the real
+// x X for the character and integer kinds, s for a string, the real
 // conversions for the reals.
 bool suits_kind(char conversion, Kind kind);
 

@@ -9,7 +9,7 @@ namespace valueio::detail {
 
 std::int8_t classify(const LetterScan& scan) {
   if (scan.has(LetterScan::kC)) return code_of(Kind::character);
-  if (scan.has(LetterScan::kS)) return code_of(Kind::text);
+  if (scan.has(LetterScan::kS)) return code_of(Kind::string);
 
   // Each later test overrides the earlier: a real letter wins over "u", and
   // "u" over "d" or "i".
@@ -18,7 +18,7 @@ std::int8_t classify(const LetterScan& scan) {
   // lies two codes away; the 64-bit real lies one code above the 32-bit one.
   constexpr int kSizeStep = 2;
   int code = kNoKind;
-  if (scan.has(LetterScan::kDecimal)) code = code_of(Kind::int16);
+  if (scan.has(LetterScan::kD)) code = code_of(Kind::int16);
   if (scan.has(LetterScan::kU)) code = code_of(Kind::uint16);
   if (scan.has(LetterScan::kReal)) code = code_of(Kind::float32);
   if (scan.has(LetterScan::kH)) code -= kSizeStep;

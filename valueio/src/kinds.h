@@ -21,7 +21,7 @@ namespace valueio::detail {
 // take them.
 enum class Kind : std::int8_t {
   character,
-  text,
+  string,
   int8,
   uint8,
   int16,
@@ -57,11 +57,12 @@ inline bool is_real(Kind kind) { return kind == Kind::float32 || kind == Kind::f
 // read, and shown, no further than its room.
 inline constexpr std::size_t kStringRoom = 40;
 
-// The length of the string value at text: up to its terminator, or the whole
-// room when none comes first.
-inline std::size_t string_length(const char* text, std::size_t room = kStringRoom) {
-  const void* end = std::memchr(text, '\0', room);
-  return end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : room;
+// The length of a string value: up to its terminator, or the whole room
+// when none comes first.
+inline std::size_t string_length(const char* string, std::size_t room = kStringRoom) {
+  const void* end = std::memchr(string, '\0', room);
+  return end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - string)
+                        : room;
 }
 
 // The integer behind value, sign- or zero-extended as its kind (a character

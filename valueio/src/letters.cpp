@@ -14,7 +14,7 @@ LetterScan scan_letters(const char* letters) {
     switch (*p) {
       case 'c': scan.marks |= LetterScan::kC; break;
       case 's': scan.marks |= LetterScan::kS; break;
-      case 'd': case 'i': scan.marks |= LetterScan::kDecimal; break;
+      case 'd': case 'i': scan.marks |= LetterScan::kD; break;
       case 'u': scan.marks |= LetterScan::kU; break;
       case 'h': scan.marks |= LetterScan::kH; break;
       case 'l': case 'L': scan.marks |= LetterScan::kL; break;

@@ -34,7 +34,7 @@ struct LetterScan {
   enum Mark : std::uint16_t {
     kC = 1u << 0,        // "c"
     kS = 1u << 1,        // "s"
-    kDecimal = 1u << 2,  // "d" or "i"
+    kD = 1u << 2,        // "d" or "i"
     kU = 1u << 3,        // "u"
     kReal = 1u << 4,     // a real letter
     kH = 1u << 5,        // "h"

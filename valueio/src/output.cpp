@@ -6,7 +6,7 @@
 
 namespace valueio::detail {
 
-void OutputText::append(std::string_view text) {
+void OutputBuffer::append(std::string_view text) {
   if (text.empty()) return;  // whose data may be null
   if (!spilled_ && text.size() <= sizeof local_ - size_) {
     std::memcpy(local_ + size_, text.data(), text.size());
@@ -20,14 +20,14 @@ void OutputText::append(std::string_view text) {
   spill_ += text;
 }
 
-bool OutputText::write_and_flush(std::FILE* out) const {
-  const std::string_view whole = text();
+bool OutputBuffer::write_and_flush(std::FILE* out) const {
+  const std::string_view whole = contents();
   const bool written = std::fwrite(whole.data(), 1, whole.size(), out) == whole.size();
   return std::fflush(out) == 0 && written;
 }
 
 int write_value(std::FILE* out, const char* label, std::string_view text, std::string_view tail) {
-  OutputText whole;
+  OutputBuffer whole;
   if (label != nullptr && *label != '\0') {
     whole.append(label);
     whole.append(" = ");

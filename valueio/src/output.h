@@ -15,13 +15,13 @@ namespace valueio::detail {
 
 // Text built up in pieces, then written and flushed at once. An ordinary
 // prompt or value fits in the object itself; a longer one moves to the heap.
-class OutputText {
+class OutputBuffer {
  public:
   // Only the first size_ bytes of local_ are ever read, each written first.
   // cppcheck-suppress uninitMemberVar
-  OutputText() = default;
-  OutputText(const OutputText&) = delete;
-  OutputText& operator=(const OutputText&) = delete;
+  OutputBuffer() = default;
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   void append(std::string_view text);
 
@@ -30,7 +30,7 @@ class OutputText {
     if (text != nullptr) append(std::string_view(text));
   }
 
-  std::string_view text() const {
+  std::string_view contents() const {
     return spilled_ ? std::string_view(spill_) : std::string_view(local_, size_);
   }
 

@@ -169,8 +169,8 @@ bool append_real(std::string& out, const Conversion& c, double value) {
   return true;
 }
 
-bool append_text(std::string& out, const Conversion& c, const char* text) {
-  return append_formatted(out, rebuild(c, ""), text);
+bool append_string(std::string& out, const Conversion& c, const char* string) {
+  return append_formatted(out, rebuild(c, ""), string);
 }
 
 }  // namespace valueio::detail

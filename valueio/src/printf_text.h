@@ -17,12 +17,12 @@ void append_literal(std::string& out, std::string_view literal);
 
 // Appends the text that printf gives for the checked conversion and one
 // argument, its length modifier made to take that argument (an int for the
-// kinds up to 16 bits, a long for the 32-bit kinds, a double, a text).
+// kinds up to 16 bits, a long for the 32-bit kinds, a double, a string).
 // False when the formatter fails.
 bool append_integer(std::string& out, const Conversion& c, std::int64_t value,
                     bool is_long);
 bool append_real(std::string& out, const Conversion& c, double value);
-bool append_text(std::string& out, const Conversion& c, const char* text);
+bool append_string(std::string& out, const Conversion& c, const char* string);
 
 }  // namespace valueio::detail
 

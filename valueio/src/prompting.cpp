@@ -66,7 +66,7 @@ void store_default(Kind kind, void* dest, Real def) {
   }
 }
 
-// Room for a value of any kind but a text.
+// Room for a value of any kind but a string.
 struct ValueRoom {
   alignas(double) unsigned char bytes[sizeof(double)];
 };
@@ -166,7 +166,7 @@ Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, v
                        const Asked& asked) {
   const Kind kind = asked.kind;
   const bool ask_again = asked.min != nullptr && both_terminals(in, out);
-  OutputText first;
+  OutputBuffer first;
   first.append(prompt);
   first.write_and_flush(out);
   for (;;) {
@@ -192,7 +192,7 @@ Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, v
       }
       if (ask_again) {
         // The reason and the prompt again, in one write.
-        OutputText again;
+        OutputBuffer again;
         again.append(outcome == Answer::unreadable ? std::string_view("not a number")
                                                    : std::string_view(asked.reason));
         again.append("\n");
@@ -217,13 +217,13 @@ std::string reason_of(std::string_view min, std::string_view max) {
 }
 
 // Starts a prompt: its label and " [", which the default shown follows.
-void start_prompt(OutputText& prompt, const char* label) {
+void start_prompt(OutputBuffer& prompt, const char* label) {
   prompt.append(label);
   prompt.append(" [");
 }
 
 // Appends the unit and the end of the prompt.
-void append_unit(OutputText& prompt, const char* unit) {
+void append_unit(OutputBuffer& prompt, const char* unit) {
   if (unit != nullptr && *unit != '\0') {
     prompt.append(" ");
     prompt.append(unit);
@@ -235,7 +235,7 @@ void append_unit(OutputText& prompt, const char* unit) {
 
 Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string_view shown,
                      AnswerBuffer& answer) {
-  OutputText prompt;
+  OutputBuffer prompt;
   start_prompt(prompt, label);
   prompt.append(shown);
   prompt.append("] ? ");
@@ -252,26 +252,26 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
   const auto kind = kind_of_code(code);
   if (!kind || dest == nullptr) {
     // The prompt's start and the error lines, in one write.
-    OutputText prompt;
+    OutputBuffer prompt;
     start_prompt(prompt, label);
     append_cf_error(prompt, code);
     prompt.append(kVinError);
     prompt.write_and_flush(out);
     return Answer::refused;
   }
-  if (*kind == Kind::text) {
+  if (*kind == Kind::string) {
     if (range) return Answer::refused;
-    // The current text is the default, read no further than the
+    // The current string is the default, read no further than the
     // destination's room, and a non-empty answer replaces it.
-    char* text = static_cast<char*>(dest);
+    char* string = static_cast<char*>(dest);
     AnswerBuffer answer;
-    const Answer outcome = prompt_string(in, out, label, {text, string_length(text)}, answer);
-    if (outcome == Answer::stored) std::memcpy(text, answer, std::strlen(answer) + 1);
+    const Answer outcome = prompt_string(in, out, label, {string, string_length(string)}, answer);
+    if (outcome == Answer::stored) std::memcpy(string, answer, std::strlen(answer) + 1);
     return outcome;
   }
 
   // The whole prompt goes out in one write.
-  OutputText prompt;
+  OutputBuffer prompt;
   start_prompt(prompt, label);
   // The default, converted as a fallback store would convert it, shown as
   // vpr shows it; a range's ends converted the same way.
@@ -304,7 +304,7 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
     prompt.append(text ? std::string_view(*text) : kVprError);
   }
   append_unit(prompt, unit);
-  return read_until_done(in, out, prompt.text(), dest, asked);
+  return read_until_done(in, out, prompt.contents(), dest, asked);
 }
 
 Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind, void* dest,
@@ -320,12 +320,12 @@ Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind,
     asked.reason = reason_of({min_text, number_text(min_text, kind, min, 'f')},
                              {max_text, number_text(max_text, kind, max, 'f')});
   }
-  OutputText prompt;
+  OutputBuffer prompt;
   start_prompt(prompt, label);
   char shown[kNumberTextCapacity];
   prompt.append(std::string_view(shown, number_text(shown, kind, def, 'f')));
   append_unit(prompt, unit);
-  return read_until_done(in, out, prompt.text(), dest, asked);
+  return read_until_done(in, out, prompt.contents(), dest, asked);
 }
 
 }  // namespace valueio::detail

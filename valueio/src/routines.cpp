@@ -17,7 +17,7 @@ namespace {
 // no kind.
 std::int8_t classify_and_report(const char* letters, detail::LetterScan& scan) {
   const std::int8_t code = detail::classify(letters, scan);
-  detail::OutputText report;
+  detail::OutputBuffer report;
   if (detail::append_cf_error(report, code)) report.write_and_flush(stdout);
   return code;
 }

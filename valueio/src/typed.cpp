@@ -28,7 +28,7 @@ std::string_view text_or_empty(const char* text) {
 Answer prompt_std_string(std::FILE* in, std::FILE* out, const char* label, std::string& dest,
                          const std::string& def) {
   AnswerBuffer answer;
-  // The default is shown as show writes a text: its first 40 bytes.
+  // The default is shown as show writes a string: its first 40 bytes.
   const Answer outcome =
       prompt_string(in, out, label, std::string_view(def).substr(0, kStringRoom), answer);
   if (outcome == Answer::stored) {
@@ -87,14 +87,14 @@ Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t
       (min == nullptr) != (max == nullptr)) {
     return Answer::refused;
   }
-  if (*k == Kind::text) {
-    auto& text = *static_cast<std::string*>(dest);
-    const auto& text_default = *static_cast<const std::string*>(def);
+  if (*k == Kind::string) {
+    auto& string = *static_cast<std::string*>(dest);
+    const auto& string_default = *static_cast<const std::string*>(def);
     if (min != nullptr) {
-      text = text_default;
+      string = string_default;
       return Answer::refused;
     }
-    return prompt_std_string(in, out, label, text, text_default);
+    return prompt_std_string(in, out, label, string, string_default);
   }
   return prompt_typed(in, out, label, *k, dest, def, min, max, unit);
 }
@@ -102,7 +102,7 @@ Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t
 std::from_chars_result number_from(const char* first, const char* last, std::int8_t kind,
                                    void* value) {
   const auto k = kind_of_typed_code(kind);
-  if (!k || *k == Kind::character || *k == Kind::text || first == nullptr || last < first ||
+  if (!k || *k == Kind::character || *k == Kind::string || first == nullptr || last < first ||
       value == nullptr) {
     return {first, std::errc::invalid_argument};
   }

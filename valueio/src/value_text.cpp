@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The text of a value, kind by kind: integers from their digits or through a
-// checked printf format, texts through the format, and reals with the
+// checked printf format, strings through the format, and reals with the
 // decimals they need, in engineering notation when their text shows an
 // exponent.
 #include "value_text.h"
@@ -17,29 +17,31 @@
 namespace valueio::detail {
 namespace {
 
-// Whether the letters are a plain decimal conversion, "d", "i" or "u" after
-// at most "h", "hh" or "l": printf writes the integer's decimal digits, as
+// Whether the letters are bare integer letters, "d", "i" or "u" after at
+// most "h", "hh" or "l": printf writes the integer's decimal digits, as
 // std::to_chars does, for every integer kind they can name.
-bool is_plain_decimal(const char* letters) {
+bool is_bare_integer(const char* letters) {
   const char* p = letters;
   if (*p == 'h') p += p[1] == 'h' ? 2 : 1;
   else if (*p == 'l') ++p;
   return (*p == 'd' || *p == 'i' || *p == 'u') && p[1] == '\0';
 }
 
-// The decimal digits of an integer, grouped for the kinds from Kind::int16 up.
-std::string plain_decimal(Kind kind, const void* value) {
+// The digits of an integer, grouped for the kinds from Kind::int16 up.
+std::string integer_digits(Kind kind, const void* value) {
   char text[kNumberTextCapacity];
   return std::string(text, number_text(text, kind, value, 'f'));
 }
 
 // A string value, read no further than its room.
-std::string bounded_text(const char* text) { return std::string(text, string_length(text)); }
+std::string bounded_string(const char* string) {
+  return std::string(string, string_length(string));
+}
 
 // Characters, texts and integers: "%" and the letters, or the letters
 // themselves when they are a whole format. Of the kinds from Kind::int16 up, the
 // conversion's own text is grouped.
-std::optional<std::string> integer_or_text(Kind kind, const void* value,
+std::optional<std::string> integer_or_string(Kind kind, const void* value,
                                            const LetterScan& scan) {
   std::string format;
   if (!scan.has(LetterScan::kPercent)) format = '%';
@@ -49,8 +51,8 @@ std::optional<std::string> integer_or_text(Kind kind, const void* value,
 
   std::string converted;
   const bool ok =
-      kind == Kind::text
-          ? append_text(converted, *c, bounded_text(static_cast<const char*>(value)).c_str())
+      kind == Kind::string
+          ? append_string(converted, *c, bounded_string(static_cast<const char*>(value)).c_str())
           : append_integer(converted, *c, read_integer(kind, value),
                            kind == Kind::int32 || kind == Kind::uint32);
   if (!ok) return std::nullopt;
@@ -113,9 +115,9 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
 
 std::optional<std::string> value_text(Kind kind, const void* value, const LetterScan& scan) {
   if (is_real(kind)) return real(kind, value, scan);
-  // Plain decimal letters name an integer kind: they hold no "c" or "s".
-  if (is_plain_decimal(scan.begin)) return plain_decimal(kind, value);
-  return integer_or_text(kind, value, scan);
+  // Bare integer letters name an integer kind: they hold no "c" or "s".
+  if (is_bare_integer(scan.begin)) return integer_digits(kind, value);
+  return integer_or_string(kind, value, scan);
 }
 
 std::optional<std::string> value_text(Kind kind, const void* value, const char* letters) {
