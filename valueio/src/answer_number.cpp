@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "number_scan.h"
 #include "characters.h"
+#include "number_scan.h"
 
 namespace valueio::detail {
 namespace {

@@ -10,9 +10,8 @@
 #include "answer_number.h"
 #include "answers.h"
 #include "kinds.h"
-#include "output.h"
-#include "printing.h"
 #include "number_text.h"
+#include "printing.h"
 #include "prompting.h"
 
 namespace valueio {
