@@ -141,80 +141,34 @@ void ask_kind(const char* label, T& dest, const T& def, const char* unit) {
 
 }  // namespace
 
-template <> int show(const char* label, const char& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::string& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::int8_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::uint8_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::int16_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::uint16_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::int32_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::uint32_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const float& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const double& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
+// The specializations of the first release, which the library exports by
+// name: show and ask for each of its types, and show with a notation for the
+// reals.
+#define VALUEIO_SHOW_AND_ASK(T)                                                      \
+  template <> int show(const char* label, const T& value, const char* tail) {        \
+    return show_kind(label, value, Notation::fixed, tail);                           \
+  }                                                                                  \
+  template <> void ask(const char* label, T& dest, const T& def, const char* unit) { \
+    ask_kind(label, dest, def, unit);                                                \
+  }
+VALUEIO_SHOW_AND_ASK(char)
+VALUEIO_SHOW_AND_ASK(std::string)
+VALUEIO_SHOW_AND_ASK(std::int8_t)
+VALUEIO_SHOW_AND_ASK(std::uint8_t)
+VALUEIO_SHOW_AND_ASK(std::int16_t)
+VALUEIO_SHOW_AND_ASK(std::uint16_t)
+VALUEIO_SHOW_AND_ASK(std::int32_t)
+VALUEIO_SHOW_AND_ASK(std::uint32_t)
+VALUEIO_SHOW_AND_ASK(float)
+VALUEIO_SHOW_AND_ASK(double)
+#undef VALUEIO_SHOW_AND_ASK
+
 template <> int show(const char* label, const float& value, Notation notation, const char* tail) {
   return show_kind(label, value, notation, tail);
 }
 template <> int show(const char* label, const double& value, Notation notation,
                      const char* tail) {
   return show_kind(label, value, notation, tail);
-}
-
-template <> void ask(const char* label, char& dest, const char& def, const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::string& dest, const std::string& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::int8_t& dest, const std::int8_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::uint8_t& dest, const std::uint8_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::int16_t& dest, const std::int16_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::uint16_t& dest, const std::uint16_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::int32_t& dest, const std::int32_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::uint32_t& dest, const std::uint32_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, float& dest, const float& def, const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, double& dest, const double& def, const char* unit) {
-  ask_kind(label, dest, def, unit);
 }
 
 }  // namespace valueio
