@@ -13,6 +13,7 @@
 #include "error_lines.h"
 #include "number_scan.h"
 #include "number_text.h"
+#include "output.h"
 #include "value_text.h"
 
 #ifdef _WIN32

@@ -14,7 +14,6 @@
 
 #include "answers.h"
 #include "kinds.h"
-#include "output.h"
 
 namespace valueio::detail {
 

@@ -58,35 +58,36 @@ void store_as(void* dest, std::uint64_t bits) {
 
 }  // namespace
 
-int show_to(std::FILE* out, const char* label, std::int8_t kind, const void* value,
+int show_to(std::FILE* out, const char* label, std::int8_t code, const void* value,
             Notation notation, const char* tail) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || out == nullptr || value == nullptr) return -1;
-  return print_typed(out, label, *k, value, static_cast<char>(notation), text_or_empty(tail));
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || out == nullptr || value == nullptr) return -1;
+  return print_typed(out, label, *kind, value, static_cast<char>(notation),
+                     text_or_empty(tail));
 }
 
-std::to_chars_result text_to(char* first, char* last, std::int8_t kind, const void* value,
+std::to_chars_result text_to(char* first, char* last, std::int8_t code, const void* value,
                              Notation notation) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || value == nullptr) return {last, std::errc::invalid_argument};
-  return typed_text(first, last, *k, value, static_cast<char>(notation));
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || value == nullptr) return {last, std::errc::invalid_argument};
+  return typed_text(first, last, *kind, value, static_cast<char>(notation));
 }
 
-std::string text_of(std::int8_t kind, const void* value, Notation notation) {
+std::string text_of(std::int8_t code, const void* value, Notation notation) {
   char buffer[kNumberTextCapacity];
-  const auto [end, error] = text_to(buffer, buffer + sizeof buffer, kind, value, notation);
+  const auto [end, error] = text_to(buffer, buffer + sizeof buffer, code, value, notation);
   return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
-Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t kind,
+Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t code,
                    void* dest, const void* def, const void* min, const void* max,
                    const char* unit) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || in == nullptr || out == nullptr || dest == nullptr || def == nullptr ||
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || in == nullptr || out == nullptr || dest == nullptr || def == nullptr ||
       (min == nullptr) != (max == nullptr)) {
     return Answer::refused;
   }
-  if (*k == Kind::string) {
+  if (*kind == Kind::string) {
     auto& string = *static_cast<std::string*>(dest);
     const auto& string_default = *static_cast<const std::string*>(def);
     if (min != nullptr) {
@@ -95,18 +96,18 @@ Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t
     }
     return prompt_std_string(in, out, label, string, string_default);
   }
-  return prompt_typed(in, out, label, *k, dest, def, min, max, unit);
+  return prompt_typed(in, out, label, *kind, dest, def, min, max, unit);
 }
 
-std::from_chars_result number_from(const char* first, const char* last, std::int8_t kind,
+std::from_chars_result number_from(const char* first, const char* last, std::int8_t code,
                                    void* value) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || *k == Kind::character || *k == Kind::string || first == nullptr || last < first ||
-      value == nullptr) {
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || *kind == Kind::character || *kind == Kind::string || first == nullptr ||
+      last < first || value == nullptr) {
     return {first, std::errc::invalid_argument};
   }
   const std::string_view text(first, static_cast<std::size_t>(last - first));
-  switch (*k) {
+  switch (*kind) {
     case Kind::float32:
       return read_from(read_float_number(text), first,
                        [value](float v) { std::memcpy(value, &v, sizeof v); });
@@ -114,8 +115,8 @@ std::from_chars_result number_from(const char* first, const char* last, std::int
       return read_from(read_double_number(text), first,
                        [value](double v) { std::memcpy(value, &v, sizeof v); });
     default:
-      return read_from(read_integer_number(text), first, [value, k](std::uint64_t bits) {
-        switch (*k) {
+      return read_from(read_integer_number(text), first, [value, kind](std::uint64_t bits) {
+        switch (*kind) {
           case Kind::int8: case Kind::uint8: store_as<std::uint8_t>(value, bits); break;
           case Kind::int16: case Kind::uint16: store_as<std::uint16_t>(value, bits); break;
           case Kind::int32: case Kind::uint32: store_as<std::uint32_t>(value, bits); break;
