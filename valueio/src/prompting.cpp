@@ -158,13 +158,11 @@ struct Asked {
 
 // Reads answers into dest until one will do: on a terminal a checked prompt
 // writes the reason and asks again; otherwise one line decides.
-Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, void* dest,
+Answer read_until_done(std::FILE* in, std::FILE* out, const OutputText& prompt, void* dest,
                        const Asked& asked) {
   const Kind kind = asked.kind;
   const bool ask_again = asked.min != nullptr && both_terminals(in, out);
-  OutputText first;
-  first.append(prompt);
-  first.write_and_flush(out);
+  prompt.write_and_flush(out);
   for (;;) {
     AnswerBuffer answer;
     bool cut = false;
@@ -192,7 +190,7 @@ Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, v
         again.append(outcome == Answer::unreadable ? std::string_view("not a number")
                                                    : std::string_view(asked.reason));
         again.append("\n");
-        again.append(prompt);
+        again.append(prompt.text());
         again.write_and_flush(out);
         continue;
       }
@@ -295,7 +293,7 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
     prompt.append(text ? std::string_view(*text) : std::string_view("vpr ERROR\n"));
   }
   append_unit(prompt, unit);
-  return read_until_done(in, out, prompt.text(), dest, asked);
+  return read_until_done(in, out, prompt, dest, asked);
 }
 
 Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind, void* dest,
@@ -317,7 +315,7 @@ Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind,
   char shown[kNumberTextCapacity];
   prompt.append(std::string_view(shown, number_text(shown, kind, def, 'f')));
   append_unit(prompt, unit);
-  return read_until_done(in, out, prompt.text(), dest, asked);
+  return read_until_done(in, out, prompt, dest, asked);
 }
 
 }  // namespace valueio::detail
