@@ -195,6 +195,12 @@ class LockedStream {
   [[maybe_unused]] std::FILE* in_;
 };
 
+// Feeds the bytes kept of a line too long to keep whole to its UTF-8 check.
+template <std::size_t N>
+void check_kept(Utf8Check& utf8, const char (&kept)[N]) {
+  for (const char k : kept) utf8.add(static_cast<unsigned char>(k));
+}
+
 }  // namespace
 
 bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
@@ -202,13 +208,18 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
   // One byte more than an answer keeps: whether it continues a UTF-8
   // character decides where a long answer is cut.
   char kept[kMaxAnswer + 1];
-  std::size_t length = 0;
   std::size_t line_length = 0;
+  // Only a line too long to keep whole needs its UTF-8 checked: the bytes
+  // kept, once the first one past them comes, and the rest as they come.
   Utf8Check utf8;
   const auto keep = [&](char c) {
-    utf8.add(static_cast<unsigned char>(c));
+    if (line_length < sizeof kept) {
+      kept[line_length] = c;
+    } else {
+      if (line_length == sizeof kept) check_kept(utf8, kept);
+      utf8.add(static_cast<unsigned char>(c));
+    }
     ++line_length;
-    if (length < sizeof kept) kept[length++] = c;
   };
   bool any = false;
   bool pending_return = false;  // a carriage return not yet known to end the line
@@ -228,7 +239,8 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
     }
     if (pending_return) keep('\r');  // no line feed follows it
   }
-  std::size_t cut = length < kMaxAnswer ? length : kMaxAnswer;
+  std::size_t cut = line_length < kMaxAnswer ? line_length : kMaxAnswer;
+  if (line_length == sizeof kept) check_kept(utf8, kept);  // no byte came past them
   if (line_length > kMaxAnswer && utf8.valid()) {
     // Never half a character: back to the start of the one that byte
     // kMaxAnswer continues.
