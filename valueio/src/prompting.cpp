@@ -169,11 +169,17 @@ Answer read_until_done(std::FILE* in, std::FILE* out, const OutputText& prompt, 
     Answer outcome;
     if (!read_answer(in, answer, &cut)) {
       outcome = Answer::ended;
-    } else if (kind == Kind::character ? *answer == '\0' : is_blank(answer)) {
-      outcome = Answer::empty;
     } else {
       ValueRoom room;
-      switch (read_value(kind, answer, cut, room.bytes)) {
+      // Blank only where no number is read: most answers are not looked at
+      // twice.
+      const NumberRead read =
+          *answer == '\0' ? NumberRead::none : read_value(kind, answer, cut, room.bytes);
+      if (read == NumberRead::none && is_blank(answer)) {
+        std::memcpy(dest, asked.def, size_of(kind));
+        return Answer::empty;
+      }
+      switch (read) {
         case NumberRead::number:
           if (asked.in_range(room.bytes)) {
             std::memcpy(dest, room.bytes, size_of(kind));
