@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Writes the seed corpus of fuzz_front_ends into corpus/front_ends/: the
-typed front end's and the C interface's documented examples and the edge
-cases of every type, one input file each. Run it again after changing the
-cases below; the files are committed, so fuzzing never needs it.
+examples of docs/valueio.md (The typed C++ front end, The C interface) and
+the edge cases of every type, one input file each. Run it again after
+changing the cases below; the files are committed, so fuzzing never needs
+it.
 
 The input layout is the one described at the top of front_ends_fuzzer.cpp."""
 
@@ -32,7 +33,7 @@ def seed(kind, value=0, stdin=b"\n", letters="", label="", tail="", unit="",
 
 
 SEEDS = {
-    # The documented examples.
+    # The examples of docs/valueio.md and of the headers' comments.
     "ask-pieces": seed("u16", 12, b"1200\n", label="Pieces"),
     "ask-length": seed("double", 0.75, b"2.5\n", label="Length", unit="m"),
     "ask-shaft": seed("double", 1.0, b"\n", letters="lf", label="Shaft diameter", unit="in"),

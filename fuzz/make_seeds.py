@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the seed corpora of the fuzz targets: the worked examples of the
-library's documentation and the cases of its past faults, each as one input
-file in corpus/<target>/. Run it again after changing the cases below; the
-files it writes are committed, so building or fuzzing never needs it.
+"""Writes the seed corpora of the fuzz targets: the worked examples of
+docs/valueio.md and the cases of the library's past faults, each as one
+input file in corpus/<target>/. Run it again after changing the cases
+below; the files it writes are committed, so building or fuzzing never
+needs it.
 
 The input layouts are those described at the top of print_fuzzer.cpp and
 prompt_fuzzer.cpp."""

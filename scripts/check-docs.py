@@ -17,6 +17,11 @@
 # Each example runs under bash with errexit and pipefail, with no terminal, in
 # a scratch folder of its own that holds the links given with --link, and
 # with the folders given with --path ahead of PATH.
+#
+# Every link of the files to a file of the tree, and to a heading of it
+# ("geometry.md", "packaging.md#windows"), must lead to one that is there, so
+# that a section moved to another file leaves no link behind. Links out of the
+# tree ("https://...") are not followed.
 #   check-docs.py [--path DIR]... [--link NAME=TARGET]... FILE...
 import argparse
 import difflib
@@ -68,6 +73,55 @@ def examples_in(path):
     return found
 
 
+LINK = re.compile(r"!?\[[^\]]*\]\(([^)\s]+)\)")
+HEADING = re.compile(r"^#{1,6}\s+(.*?)\s*#*\s*$")
+
+
+def prose_lines(path):
+    """(number, line) of each line outside the fenced blocks of a file."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    fenced = False
+    for number, line in enumerate(lines, 1):
+        if line.lstrip().startswith("```"):
+            fenced = not fenced
+        elif not fenced:
+            yield number, line
+
+
+def anchors_of(path):
+    """The anchors of a Markdown file's headings, as GitHub makes them: the
+    text in lower case, without punctuation, blanks made hyphens, and "-1",
+    "-2" after a heading that repeats one before it."""
+    anchors, seen = set(), {}
+    for _, line in prose_lines(path):
+        heading = HEADING.match(line)
+        if not heading:
+            continue
+        text = re.sub(r"[`*]|<[^>]*>", "", heading.group(1)).lower()
+        slug = re.sub(r"[^\w\- ]", "", text).replace(" ", "-")
+        count = seen.get(slug, 0)
+        seen[slug] = count + 1
+        anchors.add(slug if count == 0 else f"{slug}-{count}")
+    return anchors
+
+
+def broken_links(path):
+    """The links of a file that lead to no file or no heading of the tree."""
+    broken = []
+    for number, line in prose_lines(path):
+        for target in LINK.findall(line):
+            if re.match(r"^[a-z]+:", target):
+                continue
+            file, _, anchor = target.partition("#")
+            linked = os.path.normpath(os.path.join(os.path.dirname(path), file)) if file else path
+            if not os.path.exists(linked):
+                broken.append(f"{path}:{number}: {target}: no file {linked}")
+            elif anchor and (not linked.endswith(".md") or anchor not in anchors_of(linked)):
+                broken.append(f"{path}:{number}: {target}: no heading '{anchor}' in {linked}")
+    return broken
+
+
 def run(example, paths, links):
     with tempfile.TemporaryDirectory() as scratch:
         for name, target in links:
@@ -93,9 +147,15 @@ def main():
     args = parser.parse_args()
     links = [tuple(spec.split("=", 1)) for spec in args.link]
 
+    broken = [b for path in args.files for b in broken_links(path)]
+    for line in broken:
+        print(line)
     examples = [e for path in args.files for e in examples_in(path)]
     if not examples:
         sys.exit("check-docs: no examples found")
+    for path in args.files:
+        count = sum(e.path == path for e in examples)
+        print(f"check-docs: {path}: {count} examples")
     failed = 0
     for example in examples:
         result = run(example, args.path, links)
@@ -109,8 +169,9 @@ def main():
                     example.output.splitlines(True), got.splitlines(True),
                     "shown", "printed"):
                 print(line, end="" if line.endswith("\n") else "\n")
-    print(f"check-docs: {len(examples) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+    print(f"check-docs: {len(examples) - failed} passed, {failed} failed, "
+          f"{len(broken)} broken links")
+    return 1 if failed or broken else 0
 
 
 if __name__ == "__main__":

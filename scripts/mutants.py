@@ -3,10 +3,13 @@
 # Mutation testing: plants small faults in the sources, one at a time, each in
 # a scratch copy of the work tree, rebuilds it and runs the tests. A mutant
 # that some test fails on is killed; one that passes every test has
-# survived, and shows a fault the tests would let through.
+# survived, and shows a fault the tests would let through. A hand-written
+# fault whose text is no longer in its file is reported and fails the run.
 #
 #   scripts/mutants.py                     the faults of tests/mutants.txt
 #   scripts/mutants.py NAME...             only those named
+#   scripts/mutants.py --list              each of them, and whether its text
+#                                          is still in its file; runs nothing
 #   scripts/mutants.py --generate          every mutant the rules make of
 #                                          valueio/src, console/src and app
 #   scripts/mutants.py --generate --sample 40
@@ -99,6 +102,24 @@ class HandMutant:
                 return None
             source = source.replace(replace, with_)
         return source
+
+    def lost(self):
+        """Why the fault can no longer be planted, or None when it can: the
+        file is gone, or a "replace" text does not occur exactly once in it
+        (after the changes before it), as when its code has moved."""
+        path = os.path.join(ROOT, self.file)
+        if not os.path.isfile(path):
+            return f"{self.file} is gone"
+        with open(path, encoding="utf-8") as f:
+            source = f.read()
+        for number, (replace, with_) in enumerate(self.changes, 1):
+            found = source.count(replace)
+            if found != 1:
+                first_line = replace.split("\n", 1)[0].strip()
+                times = "not at all" if found == 0 else f"{found} times"
+                return f"replace {number} ('{first_line}') occurs {times} in {self.file}"
+            source = source.replace(replace, with_)
+        return None
 
 
 def hand_mutants(path):
@@ -239,6 +260,10 @@ def run_generated(args):
             print(f"survived: {m.name()}\n    {m.original}\n    {m.mutated}")
         elif outcome == "killed, listed as equivalent":
             print(f"killed, though listed as equivalent: {m.name()}")
+        elif outcome == NOT_APPLIED:
+            # The rules made it from the file as it is, so its file changed
+            # while the run was being set up.
+            print(f"no longer applies: {m.name()}")
     counted = [o for o in outcomes.values() if o in (KILLED, SURVIVED)]
     killed = counted.count(KILLED)
     rate = killed / len(counted) if counted else 1.0
@@ -246,9 +271,10 @@ def run_generated(args):
     print(f"\n{killed} of {len(counted)} mutants that build and change the code killed "
           f"({100 * rate:.1f}%, the bar is {100 * BAR:.0f}%); {total['equivalent']} listed as "
           f"equivalent, {total[SAME_CODE]} compile to the same code, {total[NOT_BUILT]} do not "
-          f"build; {len(stale)} stale entries; {elapsed:.0f} s with {args.jobs} jobs")
+          f"build, {total[NOT_APPLIED]} no longer apply; {len(stale)} stale entries; "
+          f"{elapsed:.0f} s with {args.jobs} jobs")
     print(f"every outcome: {os.path.relpath(args.results, ROOT)}")
-    failed = rate < BAR or total["killed, listed as equivalent"] > 0
+    failed = rate < BAR or total["killed, listed as equivalent"] > 0 or total[NOT_APPLIED] > 0
     if not args.sample and stale:
         failed = True
     return 1 if failed else 0
@@ -261,30 +287,51 @@ def run_hand_list(args):
         if unknown:
             sys.exit(f"mutants: no mutant named {sorted(unknown)}")
         mutants = [m for m in mutants if m.label in args.names]
-    started = time.monotonic()
-    outcomes = {}
-    with tempfile.TemporaryDirectory(prefix="mutants.") as scratch:
-        runner = mutant_runs.Runner(ROOT, scratch, max(1, min(args.jobs, len(mutants))), args.cores)
-
-        def report(m, outcome, detail, seconds):
-            outcomes[m] = outcome
+    # A fault whose text is no longer in its file tests nothing: its code
+    # moved or changed, and its block must follow it. Each is reported and
+    # fails the run, after the others have been tried.
+    lost = {m: m.lost() for m in mutants}
+    lost = {m: reason for m, reason in lost.items() if reason}
+    if args.list:
+        for m in mutants:
             mark = " (equivalent)" if m.equivalent else ""
-            print(f"{outcome:>17}  {m.label}{mark}", flush=True)
+            state = f"no longer applies: {lost[m]}" if m in lost else "applies"
+            print(f"{m.label}{mark}  {m.file}  {state}")
+        print(f"\n{len(mutants) - len(lost)} of {len(mutants)} mutants apply")
+        return 1 if lost else 0
+    for m, reason in lost.items():
+        print(f"{NOT_APPLIED:>17}  {m.label}: {reason}", flush=True)
+    runnable = [m for m in mutants if m not in lost]
+    started = time.monotonic()
+    outcomes = {m: NOT_APPLIED for m in lost}
+    if runnable:
+        with tempfile.TemporaryDirectory(prefix="mutants.") as scratch:
+            runner = mutant_runs.Runner(ROOT, scratch, max(1, min(args.jobs, len(runnable))),
+                                        args.cores)
 
-        runner.run(mutants, report)
+            def report(m, outcome, detail, seconds):
+                outcomes[m] = outcome
+                mark = " (equivalent)" if m.equivalent else ""
+                print(f"{outcome:>17}  {m.label}{mark}", flush=True)
+
+            runner.run(runnable, report)
     counted = [m for m in mutants if not m.equivalent and outcomes[m] in (KILLED, SURVIVED)]
     killed = sum(outcomes[m] == KILLED for m in counted)
+    not_applied = [m for m in mutants if outcomes[m] == NOT_APPLIED]
     print()
     for m in mutants:
         if not m.equivalent and outcomes[m] == SURVIVED:
             print(f"survived: {m.label} in {m.file}: {m.why}")
         if m.equivalent and outcomes[m] == KILLED:
             print(f"killed, though marked equivalent: {m.label}")
+        if outcomes[m] == NOT_APPLIED:
+            print(f"no longer applies: {m.label}: {lost.get(m, 'its text is not in ' + m.file)}")
     rate = 100.0 * killed / len(counted) if counted else 100.0
     print(f"{killed} of {len(counted)} mutants killed ({rate:.0f}%), "
-          f"{len(mutants) - len(counted)} equivalent or not applicable, "
-          f"in {time.monotonic() - started:.0f} s")
-    return 0 if killed == len(counted) else 1
+          f"{len(mutants) - len(counted) - len(not_applied)} equivalent, not built or the same "
+          f"code, "
+          f"{len(not_applied)} no longer apply, in {time.monotonic() - started:.0f} s")
+    return 0 if killed == len(counted) and not not_applied else 1
 
 
 def main():

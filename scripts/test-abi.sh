@@ -9,7 +9,7 @@
 #
 #   scripts/test-abi.sh             the gate, as make test runs it
 #   scripts/test-abi.sh --refresh   records the library as it is now, for
-#                                   an intended change (docs/develop.md)
+#                                   an intended change (docs/packaging.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
@@ -60,6 +60,6 @@ if ((status != 0)); then
   ((status & 8)) && why+=("the change breaks programs built with the old library")
   fail "$(IFS=';'; echo "${why[*]}") (abidiff status $status). An intended addition" \
     "under a new version node: scripts/test-abi.sh --refresh; a break: a new SONAME" \
-    "(docs/develop.md)"
+    "(docs/packaging.md, The ABI of libvalueio.so.1)"
 fi
 echo "libvalueio.so.$version: the ABI of $baseline"

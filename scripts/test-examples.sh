@@ -3,8 +3,9 @@
 # The examples, built as other projects would build them against an installed
 # valueio, static and shared: the C program with CMake and with pkg-config
 # alone, and the same calls through the C and the C++ interface, which must
-# write the same bytes. Then every example of the README and docs/, run and
-# compared with what it shows.
+# write the same bytes. Then every example of the project's Markdown files
+# (the README, docs/ and any other), run and compared with what it shows, and
+# every link between them followed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/presets.sh
@@ -57,7 +58,13 @@ check_examples() {
 check_examples static
 check_examples shared
 
+# The Markdown files that git tracks or would track, so that an example moved
+# to a new file stays checked; outside a git checkout, those of the tree.
+if ! markdown=$(git ls-files --cached --others --exclude-standard -- '*.md' 2>/dev/null); then
+  markdown=$(find . -name '*.md' -not -path './build*' -not -path './.git/*' | sed 's|^\./||')
+fi
+mapfile -t markdown < <(LC_ALL=C sort <<<"$markdown")
 python3 scripts/check-docs.py --path "$tmp/static/prefix/bin" \
   --link "build/examples=$tmp/static/build/examples" \
   --link "build/units=$tmp/static/build/examples/units" \
-  README.md docs/*.md
+  "${markdown[@]}"

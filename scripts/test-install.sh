@@ -15,12 +15,12 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "test-install: $*" >&2; exit 1; }
 
-# The README's sample is the example's source, word for word, less its
-# licence line.
-diff <(sed -n '/^## Using valueio/,/^## /p' README.md |
+# The sample program of docs/packaging.md (valueio in another project) is the
+# example's source, word for word, less its licence line.
+diff <(sed -n '/^## valueio in another project/,/^## /p' docs/packaging.md |
        sed -n '/^```cpp$/,/^```$/p' | sed '1d;$d') \
      <(grep -v '^// SPDX-License-Identifier:' examples/cut_list.cpp) ||
-  fail "the README's code sample is not examples/cut_list.cpp"
+  fail "the code sample of docs/packaging.md is not examples/cut_list.cpp"
 
 # Every public header of the library is installed under include/.
 headers=$(cd valueio/include && find . -name '*.h' | sed 's|^\./|./include/|')

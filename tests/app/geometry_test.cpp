@@ -39,6 +39,8 @@ std::string four_decimals(Real x) {
   return text;
 }
 
+// The first two rows are the defaults of docs/geometry.md's table and the
+// first example of keyway(1) (docs/keyway.1.in); then the edges.
 TEST(key_depths, gives_the_documented_depths) {
   struct Case {
     int line;

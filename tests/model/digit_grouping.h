@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The reference model's digit grouping, written from its rule alone: the
-// integer digits of a number's own text get a comma before every digit that
-// has a whole number of thousands' places after it. Whatever stands around
-// those digits (padding, a sign, the fraction) is kept as it stands; what is
-// to be left ungrouped (a tail, a format's words, hexadecimal and octal
-// text) is simply never handed to it.
+// The reference model's digit grouping, written from the rule of
+// docs/valueio.md (Printing, Grouping) alone: the integer digits of a
+// number's own text get a comma before every digit that has a whole number
+// of thousands' places after it. Whatever stands around those digits
+// (padding, a sign, the fraction) is kept as it stands; what is to be left
+// ungrouped (a tail, a format's words, hexadecimal and octal text) is
+// simply never handed to it.
 #ifndef TESTS_MODEL_DIGIT_GROUPING_H
 #define TESTS_MODEL_DIGIT_GROUPING_H
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The reference model of how an answer's number is read: each form a
 // regular expression, the longest match wins, and strtod, strtof or a digit
-// loop converts it. Written from the reading rules alone.
+// loop converts it. Written from docs/valueio.md, Reading answers, alone.
 #ifndef TESTS_MODEL_NUMBER_READING_H
 #define TESTS_MODEL_NUMBER_READING_H
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The plain printf/strtod way of finding decimals and building value texts.
 //
-// Each step is the rule as written: formats are built as texts and handed to
-// snprintf, trial texts are read back with strtod, the engineering text
-// takes its exponent from log10 and its scale from pow, and the number's own
-// text is grouped by the model's counting rule. Buffers are sized to
-// whatever snprintf asks for, so no text is ever cut short.
+// Each step is the rule as docs/valueio.md (Decimals, Printing) writes it:
+// formats are built as texts and handed to snprintf, trial texts are read
+// back with strtod, the engineering text takes its exponent from log10 and
+// its scale from pow, and the number's own text is grouped by the model's
+// counting rule. Buffers are sized to whatever snprintf asks for, so no
+// text is ever cut short.
 #include "printf_model.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The decimals a real needs and the text vpr writes for a value, worked out
 // the plain way: every trial formatted by snprintf and read back by strtod,
-// step by step as the library's rules are written, with the model's own
-// grouping. It is slow and stays simple; the library's fast core is tested,
-// fuzzed and measured against it.
+// step by step as docs/valueio.md writes the library's rules (Decimals,
+// Printing), with the model's own grouping. It is slow and stays simple;
+// the library's fast core is tested, fuzzed and measured against it.
 #ifndef TESTS_MODEL_PRINTF_MODEL_H
 #define TESTS_MODEL_PRINTF_MODEL_H
 

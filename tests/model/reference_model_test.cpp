@@ -65,6 +65,7 @@ TEST(reference_model, finds_the_least_decimals_that_read_back_within_the_toleran
   }
 }
 
+// The table of docs/valueio.md, Printing, and more rows of its rules.
 TEST(reference_model, writes_the_documented_texts) {
   struct Case {
     int line;

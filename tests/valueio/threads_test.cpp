@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Calls from several threads to one stream: each call writes its whole
-// output at once, so no line is ever torn or mixed with another's. The
-// test's own ThreadSanitizer build (the preset threads) also finds any data
-// race among the calls.
+// output at once, and reads its whole answer line, so no line is ever torn
+// or mixed with another's. The test's own ThreadSanitizer build (the preset
+// threads) also finds any data race among the calls.
 #include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <thread>
@@ -92,6 +94,41 @@ TEST(threads, never_tear_a_line_on_a_stream_of_their_own) {
   for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) written.append(chunk, n);
   std::fclose(file);
   expect_whole_lines(written);
+}
+
+TEST(threads, each_read_a_whole_answer_line_of_a_shared_input) {
+  // Answers of 16 digits each, all different: a line read partly by one
+  // thread and partly by another reads as none of them.
+  constexpr int kReads = 2'000;
+  const auto answer_of = [](int n) { return 1'000'000'000'000'000 + std::int64_t{n} * 7919; };
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(in, nullptr);
+  ASSERT_NE(out, nullptr);
+  for (int n = 0; n < kThreads * kReads; ++n) {
+    std::fprintf(in, "%lld\n", static_cast<long long>(answer_of(n)));
+  }
+  std::rewind(in);
+  std::vector<std::vector<std::int64_t>> read(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, in, out, &read] {
+      for (int i = 0; i < kReads; ++i) {
+        std::int64_t v = -1;
+        valueio::prompt(in, out, "n", v, std::int64_t{-1});
+        read[static_cast<std::size_t>(t)].push_back(v);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::fclose(in);
+  std::fclose(out);
+  std::vector<std::int64_t> all;
+  for (const auto& some : read) all.insert(all.end(), some.begin(), some.end());
+  std::sort(all.begin(), all.end());
+  std::vector<std::int64_t> expected;
+  for (int n = 0; n < kThreads * kReads; ++n) expected.push_back(answer_of(n));
+  EXPECT_EQ(all, expected);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Reading the number of an answer by its forms: each form finds where it
 // would end, the longest wins, and its digits are then converted as one
-// plain decimal (or, for a fraction, as its three digit strings).
+// number in the plain form (or, for a fraction, as its three digit strings).
 #include "answer_number.h"
 
 #include <cmath>
 #include <string>
 
 #include "characters.h"
+#include "decimal_to_real.h"
 #include "number_scan.h"
 
 namespace valueio::detail {
@@ -32,9 +33,8 @@ const char* skip_sign(const char* p, const char* end) {
 }
 
 // Digits with an optional point (reals only), one digit at least; nullptr
-// where none begins at p.
-const char* digits_and_point_end(const char* p, const char* end, bool real) {
-  const char* q = skip_digits(p, end);
+// where none begins at p. The digits at p end at q.
+const char* digits_and_point_end(const char* p, const char* q, const char* end, bool real) {
   bool any_digit = q != p;
   if (real && q != end && *q == '.') {
     const char* r = skip_digits(q + 1, end);
@@ -42,6 +42,10 @@ const char* digits_and_point_end(const char* p, const char* end, bool real) {
     q = r;
   }
   return any_digit ? q : nullptr;
+}
+
+const char* digits_and_point_end(const char* p, const char* end, bool real) {
+  return digits_and_point_end(p, skip_digits(p, end), end, real);
 }
 
 // An exponent at p, "e" or "E", an optional sign and digits: its end, or p
@@ -65,11 +69,6 @@ const char* grouped_integer_end(const char* p, const char* end) {
   return q;
 }
 
-const char* plain_end(const char* digits, const char* end, bool real) {
-  const char* q = digits_and_point_end(digits, end, real);
-  if (q == nullptr || !real) return q;
-  return exponent_end(q, end);
-}
 
 const char* grouped_end(const char* digits, const char* end, bool real) {
   const char* q = grouped_integer_end(digits, end);
@@ -127,17 +126,18 @@ NumberSpan find_number(std::string_view text, bool real) {
       span.form = form;
     }
   };
-  consider(plain_end(digits, end, real), Form::plain);
-  // Only a comma, a blank, a slash or a minus sign after the first digits,
-  // or a blank after a plain number's digits and point, can begin a longer
-  // form; most answers ("2.5", "12") have none and are plain.
+  // The plain form: digits, a point and an exponent (reals), or digits.
   const char* first_digits = skip_digits(digits, end);
-  const char* mantissa = real ? digits_and_point_end(digits, end, true) : nullptr;
+  const char* mantissa = digits_and_point_end(digits, first_digits, end, real);
+  consider(mantissa != nullptr && real ? exponent_end(mantissa, end) : mantissa, Form::plain);
+  // Only a comma, a blank, a slash or a minus sign after the first digits,
+  // or a blank after a real's digits and point, can begin a longer form;
+  // most answers ("2.5", "12") have none and are plain.
   const bool longer_form_may_follow =
       (first_digits != end &&
        (*first_digits == ',' || *first_digits == ' ' || *first_digits == '/' ||
         *first_digits == '-')) ||
-      (mantissa != nullptr && mantissa != end && *mantissa == ' ');
+      (real && mantissa != nullptr && mantissa != end && *mantissa == ' ');
   if (longer_form_may_follow) {
     consider(grouped_end(digits, end, real), Form::grouped);
     if (real) {
@@ -158,8 +158,8 @@ NumberSpan find_number(std::string_view text, bool real) {
   return span;
 }
 
-// The plain decimal text of a grouped or engineering number: its commas
-// dropped, " E" made "e".
+// A grouped or engineering number in the plain form: its commas dropped,
+// " E" made "e".
 std::string as_plain_form(const NumberSpan& span) {
   std::string out;
   out.reserve(static_cast<std::size_t>(span.end - span.start));
@@ -198,10 +198,35 @@ double fraction_value(const NumberSpan& span) {
   return negative ? -magnitude : magnitude;
 }
 
+// Most answers are a number in the plain form followed by nothing that could
+// begin a longer form ("2.5", "-0.375"): from_chars reads them at once,
+// without the forms weighed. False for the others, and for a number beyond
+// the type's range.
+template <class T>
+bool read_plain_at_once(std::string_view text, AnswerNumber<T>& result) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && is_space(*p)) ++p;
+  const char* const first = p != end && *p == '+' ? p + 1 : p;  // from_chars takes no plus
+  const char* const number = first == p && p != end && *p == '-' ? p + 1 : first;
+  if (number == end || !(is_digit(*number) || *number == '.')) return false;
+  T value{};
+  const auto converted = decimal_to_real(first, end, value);
+  if (converted.ec != std::errc{}) return false;
+  // What find_number's forms would go on with (from_chars leaves no digit).
+  const char* const next = converted.ptr;
+  if (next != end && (*next == ',' || *next == ' ' || *next == '/' || *next == '-')) return false;
+  result.read = NumberRead::number;
+  result.value = value;
+  result.end = next;
+  return true;
+}
+
 template <class T>
 AnswerNumber<T> read_real_number(std::string_view text) {
-  const NumberSpan span = find_number(text, true);
   AnswerNumber<T> result;
+  if (read_plain_at_once(text, result)) return result;
+  const NumberSpan span = find_number(text, true);
   result.end = text.data();
   if (span.end == nullptr) return result;
   result.end = span.end;
@@ -221,14 +246,25 @@ AnswerNumber<T> read_real_number(std::string_view text) {
   }
 
   std::optional<ScannedReal<T>> scanned;
-  const auto scan = [](std::string_view decimal) {
+  const auto scan = [](std::string_view plain) {
     if constexpr (std::is_same_v<T, float>) {
-      return scan_float(decimal);
+      return scan_float(plain);
     } else {
-      return scan_double(decimal);
+      return scan_double(plain);
     }
   };
   if (span.form == Form::plain) {
+    // The span is a decimal real that from_chars reads whole, once its plus sign
+    // is gone; only a number beyond the type's range needs the scan, which
+    // tells an underflow from an overflow.
+    const char* const first = *span.start == '+' ? span.start + 1 : span.start;
+    T value{};
+    const auto converted = decimal_to_real(first, span.end, value);
+    if (converted.ec == std::errc{} && converted.ptr == span.end) {
+      result.read = NumberRead::number;
+      result.value = value;
+      return result;
+    }
     scanned = scan({span.start, static_cast<std::size_t>(span.end - span.start)});
   } else {
     scanned = scan(as_plain_form(span));

@@ -15,6 +15,27 @@
 #define VALUEIO_HAVE_LOCKED_STDIO 0
 #define VALUEIO_GETC std::getc
 #endif
+#if VALUEIO_HAVE_LOCKED_STDIO && __has_include(<sys/single_threaded.h>)
+// glibc says here whether the process has one thread, for callers such as
+// this one to skip a lock that no other thread could contend.
+#include <sys/single_threaded.h>
+#define VALUEIO_KNOWS_SINGLE_THREADED 1
+#else
+#define VALUEIO_KNOWS_SINGLE_THREADED 0
+#endif
+
+// ThreadSanitizer does not see flockfile as a lock; it is told so.
+#if defined(__SANITIZE_THREAD__)
+#define VALUEIO_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VALUEIO_TSAN 1
+#endif
+#endif
+#ifdef VALUEIO_TSAN
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
 
 namespace valueio::detail {
 namespace {
@@ -99,24 +120,45 @@ int next_byte(std::FILE* in) {
 // While it lives, this thread holds the stream's lock, so that the bytes of
 // a line are read without taking it again for each one, and no other thread
 // reads into the middle of the line.
+// A process with one thread takes no lock: no other thread can read, and
+// none can begin while this one reads.
 class LockedStream {
  public:
   explicit LockedStream(std::FILE* in) : in_(in) {
 #if VALUEIO_HAVE_LOCKED_STDIO
-    flockfile(in_);
+#if VALUEIO_KNOWS_SINGLE_THREADED
+    if (__libc_single_threaded != 0) in_ = nullptr;
+#endif
+    if (in_ != nullptr) {
+      flockfile(in_);
+#ifdef VALUEIO_TSAN
+      __tsan_acquire(in_);
+#endif
+    }
 #endif
   }
   ~LockedStream() {
 #if VALUEIO_HAVE_LOCKED_STDIO
-    funlockfile(in_);
+    if (in_ != nullptr) {
+#ifdef VALUEIO_TSAN
+      __tsan_release(in_);
+#endif
+      funlockfile(in_);
+    }
 #endif
   }
   LockedStream(const LockedStream&) = delete;
   LockedStream& operator=(const LockedStream&) = delete;
 
  private:
-  [[maybe_unused]] std::FILE* in_;
+  [[maybe_unused]] std::FILE* in_;  // null when no lock is held
 };
+
+// Feeds the bytes kept of a line too long to keep whole to its UTF-8 check.
+template <std::size_t N>
+void check_kept(Utf8Check& utf8, const char (&kept)[N]) {
+  for (const char k : kept) utf8.add(static_cast<unsigned char>(k));
+}
 
 }  // namespace
 
@@ -125,13 +167,18 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
   // One byte more than an answer keeps: whether it continues a UTF-8
   // character decides where a long answer is cut.
   char kept[kMaxAnswer + 1];
-  std::size_t length = 0;
   std::size_t line_length = 0;
+  // Only a line too long to keep whole needs its UTF-8 checked: the bytes
+  // kept, once the first one past them comes, and the rest as they come.
   Utf8Check utf8;
   const auto keep = [&](char c) {
-    utf8.add(static_cast<unsigned char>(c));
+    if (line_length < sizeof kept) {
+      kept[line_length] = c;
+    } else {
+      if (line_length == sizeof kept) check_kept(utf8, kept);
+      utf8.add(static_cast<unsigned char>(c));
+    }
     ++line_length;
-    if (length < sizeof kept) kept[length++] = c;
   };
   bool any = false;
   bool pending_return = false;  // a carriage return not yet known to end the line
@@ -151,7 +198,8 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
     }
     if (pending_return) keep('\r');  // no line feed follows it
   }
-  std::size_t cut = length < kMaxAnswer ? length : kMaxAnswer;
+  std::size_t cut = line_length < kMaxAnswer ? line_length : kMaxAnswer;
+  if (line_length == sizeof kept) check_kept(utf8, kept);  // no byte came past them
   if (line_length > kMaxAnswer && utf8.valid()) {
     // Never half a character: back to the start of the one that byte
     // kMaxAnswer continues.

@@ -2,17 +2,9 @@
 // Writing a call's whole output to a stream at once.
 #include "output.h"
 
-#include <cstring>
-
 namespace valueio::detail {
 
-void OutputBuffer::append(std::string_view text) {
-  if (text.empty()) return;  // whose data may be null
-  if (!spilled_ && text.size() <= sizeof local_ - size_) {
-    std::memcpy(local_ + size_, text.data(), text.size());
-    size_ += text.size();
-    return;
-  }
+void OutputBuffer::spill(std::string_view text) {
   if (!spilled_) {
     spill_.assign(local_, size_);
     spilled_ = true;

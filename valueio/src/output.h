@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,15 @@ class OutputBuffer {
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-  void append(std::string_view text);
+  // Inline, so that a short piece known at compile time is stored in place.
+  void append(std::string_view text) {
+    if (!spilled_ && text.size() <= sizeof local_ - size_) {
+      if (!text.empty()) std::memcpy(local_ + size_, text.data(), text.size());  // data may be null
+      size_ += text.size();
+      return;
+    }
+    spill(text);
+  }
 
   // Appends text, or nothing for a null pointer.
   void append(const char* text) {
@@ -39,6 +48,9 @@ class OutputBuffer {
   bool write_and_flush(std::FILE* out) const;
 
  private:
+  // Moves the text to the heap, with text after it.
+  void spill(std::string_view text);
+
   char local_[256];
   std::size_t size_ = 0;
   bool spilled_ = false;

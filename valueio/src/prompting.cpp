@@ -163,24 +163,28 @@ struct Asked {
 
 // Reads answers into dest until one will do: on a terminal a checked prompt
 // writes the reason and asks again; otherwise one line decides.
-Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, void* dest,
+Answer read_until_done(std::FILE* in, std::FILE* out, const OutputBuffer& prompt, void* dest,
                        const Asked& asked) {
   const Kind kind = asked.kind;
   const bool ask_again = asked.min != nullptr && both_terminals(in, out);
-  OutputBuffer first;
-  first.append(prompt);
-  first.write_and_flush(out);
+  prompt.write_and_flush(out);
   for (;;) {
     AnswerBuffer answer;
     bool cut = false;
     Answer outcome;
     if (!read_answer(in, answer, &cut)) {
       outcome = Answer::ended;
-    } else if (kind == Kind::character ? *answer == '\0' : is_blank(answer)) {
-      outcome = Answer::empty;
     } else {
       ValueRoom room;
-      switch (read_value(kind, answer, cut, room.bytes)) {
+      // Blank only where no number is read: most answers are not looked at
+      // twice.
+      const NumberRead read =
+          *answer == '\0' ? NumberRead::none : read_value(kind, answer, cut, room.bytes);
+      if (read == NumberRead::none && is_blank(answer)) {
+        std::memcpy(dest, asked.def, size_of(kind));
+        return Answer::empty;
+      }
+      switch (read) {
         case NumberRead::number:
           if (asked.in_range(room.bytes)) {
             std::memcpy(dest, room.bytes, size_of(kind));
@@ -197,7 +201,7 @@ Answer read_until_done(std::FILE* in, std::FILE* out, std::string_view prompt, v
         again.append(outcome == Answer::unreadable ? std::string_view("not a number")
                                                    : std::string_view(asked.reason));
         again.append("\n");
-        again.append(prompt);
+        again.append(prompt.contents());
         again.write_and_flush(out);
         continue;
       }
@@ -305,7 +309,7 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
     prompt.append(text ? std::string_view(*text) : kVprError);
   }
   append_unit(prompt, unit);
-  return read_until_done(in, out, prompt.contents(), dest, asked);
+  return read_until_done(in, out, prompt, dest, asked);
 }
 
 Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind, void* dest,
@@ -326,7 +330,7 @@ Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind,
   char shown[kNumberTextCapacity];
   prompt.append(std::string_view(shown, number_text(shown, kind, def, 'f')));
   append_unit(prompt, unit);
-  return read_until_done(in, out, prompt.contents(), dest, asked);
+  return read_until_done(in, out, prompt, dest, asked);
 }
 
 }  // namespace valueio::detail
