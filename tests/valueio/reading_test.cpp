@@ -265,6 +265,10 @@ TEST(reading, stops_at_the_end_it_is_given) {
   EXPECT_EQ(result.ec, std::errc::invalid_argument);
   result = valueio::from_text<double>(nullptr, nullptr, value);
   EXPECT_EQ(result.ec, std::errc::invalid_argument);
+  result = valueio::from_text(text + 2, text + 1, value);  // an end before "1/4"
+  EXPECT_EQ(result.ec, std::errc::invalid_argument);
+  EXPECT_EQ(result.ptr, text + 2);
+  EXPECT_EQ(value, 1);
 }
 
 }  // namespace
