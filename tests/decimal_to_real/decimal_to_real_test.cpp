@@ -69,6 +69,7 @@ TEST(decimal_to_real, reads_doubles_as_from_chars_does) {
       {__LINE__, "-0", kOk, 2, -0.0},
       {__LINE__, "0e999", kOk, 5, 0.0},                // zero is in range at any exponent
       {__LINE__, "0.000e-999", kOk, 10, 0.0},
+      {__LINE__, "0E5", kOk, 3, 0.0},                  // an exponent's digits are no digit of it
       {__LINE__, "9007199254740993", kOk, 16, 0x1p53},  // halfway: ties to even
       {__LINE__, "9007199254740995", kOk, 16, 0x1.0000000000002p53},
       {__LINE__, "1.00000000000000011102230246251565404236316680908203125", kOk, 55, 1.0},
@@ -79,6 +80,7 @@ TEST(decimal_to_real, reads_doubles_as_from_chars_does) {
       {__LINE__, "1.7976931348623158e308", kOk, 22, 0x1.fffffffffffffp1023},
       {__LINE__, "inf", kOk, 3, inf},                  // spelled out, an infinity is in range
       {__LINE__, "-infinity", kOk, 9, -inf},
+      {__LINE__, "INF", kOk, 3, inf},                  // in either case
       {__LINE__, "nan", kOk, 3, std::numeric_limits<double>::quiet_NaN()},
       {__LINE__, "1e-400", kRange, 6, untouched},
       {__LINE__, "-1e-400", kRange, 7, untouched},

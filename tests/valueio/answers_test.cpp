@@ -140,6 +140,7 @@ TEST(read_answer, cuts_a_character_only_when_the_whole_line_is_utf8) {
       {__LINE__, "\xEF\xC0\x80", false},
       {__LINE__, "\xF0\x8F\xBF\xBF", false},  // overlong
       {__LINE__, "\xF1\x80\x80\xC0", false},
+      {__LINE__, "\xF1\xC0\x80\x80", false},
       {__LINE__, "\xF1\x7F\x80\x80", false},
       {__LINE__, "\xF4\x90\x80\x80", false},  // above U+10FFFF
       {__LINE__, "\xF5\x80\x80\x80", false},

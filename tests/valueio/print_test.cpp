@@ -2,12 +2,15 @@
 // vpr: decimals as needed, engineering notation, grouping, checked formats.
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <valueio/typed.h>
 #include <valueio/valueio.h>
 
+#include "page_end.h"
 #include "stdio_capture.h"
 #include "values.h"
 
@@ -357,6 +360,30 @@ TEST(vpr, reads_a_text_for_at_most_forty_bytes) {
     std::memset(&guarded, 'y', sizeof guarded);
     std::memcpy(guarded.text, r.start.data(), r.start.size());
     EXPECT_EQ(capture_output([&] { valueio::vpr("", guarded.text, r.letters); }), r.want);
+  }
+}
+
+// A value is read no further than its own bytes: a text up to its
+// terminator, however far its room of 40 bytes would reach, and a character
+// for its one byte. The bytes end a readable page, so a read past them faults.
+TEST(vpr, reads_no_byte_past_the_value) {
+  struct Row {
+    int line;
+    std::string bytes;
+    std::function<void(const char* value)> call;
+    const char* want;
+  };
+  using namespace std::string_literals;
+  const Row rows[] = {
+      {__LINE__, "steel\0"s, [](const char* v) { valueio::vpr("M", v, "s"); }, "M = steel"},
+      {__LINE__, "\0"s, [](const char* v) { valueio::vpr("M", v, "%s|"); }, "M = |"},
+      {__LINE__, "Y", [](const char* v) { valueio::vpr("A", v, "c"); }, "A = Y"},
+      {__LINE__, "Y", [](const char* v) { valueio::show("A", *v); }, "A = Y"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    const PageEnd value(r.bytes);
+    EXPECT_EQ(capture_output([&] { r.call(value.bytes()); }), r.want);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -100,35 +101,42 @@ const RealCase kRealCases[] = {
     {__LINE__, "inf", unreadable, 0, ""},
 };
 
+// Each row is read as it stands and with a unit after it: a plain number
+// alone is read at once, one with a blank after it by weighing every form,
+// and both readings must give the row.
 TEST(reading, takes_the_longest_form_of_a_real) {
   for (const RealCase& c : kRealCases) {
-    SCOPED_TRACE(c.line);
-    SCOPED_TRACE(c.answer);
-    const char* first = c.answer;
-    const char* last = first + std::strlen(first);
-    double value = -7;
-    const auto result = valueio::from_text(first, last, value);
-    const auto modelled = model::read_double(c.answer);
-    switch (c.read) {
-      case number:
-        EXPECT_EQ(result.ec, std::errc{});
-        EXPECT_EQ(value, c.want);
-        EXPECT_STREQ(result.ptr, c.rest);
-        ASSERT_TRUE(modelled && !modelled->overflow);
-        EXPECT_EQ(modelled->value, c.want);
-        break;
-      case unreadable:
-        EXPECT_EQ(result.ec, std::errc::invalid_argument);
-        EXPECT_EQ(result.ptr, first);
-        EXPECT_EQ(value, -7);
-        EXPECT_FALSE(modelled);
-        break;
-      case overflow:
-        EXPECT_EQ(result.ec, std::errc::result_out_of_range);
-        EXPECT_EQ(value, -7);
-        ASSERT_TRUE(modelled);
-        EXPECT_TRUE(modelled->overflow);
-        break;
+    for (const std::string unit : {"", " in"}) {
+      const std::string answer = c.answer + unit;
+      const std::string rest = c.rest + unit;
+      SCOPED_TRACE(c.line);
+      SCOPED_TRACE(answer);
+      const char* first = answer.c_str();
+      const char* last = first + answer.size();
+      double value = -7;
+      const auto result = valueio::from_text(first, last, value);
+      const auto modelled = model::read_double(answer);
+      switch (c.read) {
+        case number:
+          EXPECT_EQ(result.ec, std::errc{});
+          EXPECT_EQ(value, c.want);
+          EXPECT_STREQ(result.ptr, rest.c_str());
+          ASSERT_TRUE(modelled && !modelled->overflow);
+          EXPECT_EQ(modelled->value, c.want);
+          break;
+        case unreadable:
+          EXPECT_EQ(result.ec, std::errc::invalid_argument);
+          EXPECT_EQ(result.ptr, first);
+          EXPECT_EQ(value, -7);
+          EXPECT_FALSE(modelled);
+          break;
+        case overflow:
+          EXPECT_EQ(result.ec, std::errc::result_out_of_range);
+          EXPECT_EQ(value, -7);
+          ASSERT_TRUE(modelled);
+          EXPECT_TRUE(modelled->overflow);
+          break;
+      }
     }
   }
 }
@@ -150,20 +158,24 @@ TEST(reading, reads_a_float_at_its_own_width) {
       {__LINE__, "1,5", unreadable, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    float value = -7;
-    const auto result = valueio::from_text(c.answer, c.answer + std::strlen(c.answer), value);
-    const auto modelled = model::read_float(c.answer);
-    if (c.read == number) {
-      EXPECT_EQ(result.ec, std::errc{});
-      EXPECT_EQ(value, c.want);
-      ASSERT_TRUE(modelled);
-      EXPECT_EQ(modelled->value, c.want);
-    } else {
-      EXPECT_EQ(result.ec, c.read == overflow ? std::errc::result_out_of_range
-                                              : std::errc::invalid_argument);
-      EXPECT_EQ(value, -7);
-      EXPECT_EQ(modelled.has_value(), c.read == overflow);
+    for (const std::string unit : {"", " in"}) {  // read at once, and weighed
+      const std::string answer = c.answer + unit;
+      SCOPED_TRACE(c.line);
+      SCOPED_TRACE(answer);
+      float value = -7;
+      const auto result = valueio::from_text(answer.data(), answer.data() + answer.size(), value);
+      const auto modelled = model::read_float(answer);
+      if (c.read == number) {
+        EXPECT_EQ(result.ec, std::errc{});
+        EXPECT_EQ(value, c.want);
+        ASSERT_TRUE(modelled);
+        EXPECT_EQ(modelled->value, c.want);
+      } else {
+        EXPECT_EQ(result.ec, c.read == overflow ? std::errc::result_out_of_range
+                                                : std::errc::invalid_argument);
+        EXPECT_EQ(value, -7);
+        EXPECT_EQ(modelled.has_value(), c.read == overflow);
+      }
     }
   }
 }
@@ -253,6 +265,10 @@ TEST(reading, stops_at_the_end_it_is_given) {
   EXPECT_EQ(result.ec, std::errc::invalid_argument);
   result = valueio::from_text<double>(nullptr, nullptr, value);
   EXPECT_EQ(result.ec, std::errc::invalid_argument);
+  result = valueio::from_text(text + 2, text + 1, value);  // an end before "1/4"
+  EXPECT_EQ(result.ec, std::errc::invalid_argument);
+  EXPECT_EQ(result.ptr, text + 2);
+  EXPECT_EQ(value, 1);
 }
 
 }  // namespace
