@@ -15,6 +15,7 @@
 #include <valueio/typed.h>
 
 #include "number_reading.h"
+#include "page_end.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ const RealCase kRealCases[] = {
 
 // Each row is read as it stands and with a unit after it: a plain number
 // alone is read at once, one with a blank after it by weighing every form,
-// and both readings must give the row.
+// and both readings must give the row, reading nothing past the answer.
 TEST(reading, takes_the_longest_form_of_a_real) {
   for (const RealCase& c : kRealCases) {
     for (const std::string unit : {"", " in"}) {
@@ -111,7 +112,10 @@ TEST(reading, takes_the_longest_form_of_a_real) {
       const std::string rest = c.rest + unit;
       SCOPED_TRACE(c.line);
       SCOPED_TRACE(answer);
-      const char* first = answer.c_str();
+      // The answer ends its page, without a terminator: a read past its
+      // end faults.
+      const testing_io::PageEnd bytes(answer);
+      const char* first = bytes.bytes();
       const char* last = first + answer.size();
       double value = -7;
       const auto result = valueio::from_text(first, last, value);
@@ -120,7 +124,7 @@ TEST(reading, takes_the_longest_form_of_a_real) {
         case number:
           EXPECT_EQ(result.ec, std::errc{});
           EXPECT_EQ(value, c.want);
-          EXPECT_STREQ(result.ptr, rest.c_str());
+          EXPECT_EQ(std::string(result.ptr, last), rest);
           ASSERT_TRUE(modelled && !modelled->overflow);
           EXPECT_EQ(modelled->value, c.want);
           break;
@@ -162,8 +166,9 @@ TEST(reading, reads_a_float_at_its_own_width) {
       const std::string answer = c.answer + unit;
       SCOPED_TRACE(c.line);
       SCOPED_TRACE(answer);
+      const testing_io::PageEnd bytes(answer);
       float value = -7;
-      const auto result = valueio::from_text(answer.data(), answer.data() + answer.size(), value);
+      const auto result = valueio::from_text(bytes.bytes(), bytes.bytes() + answer.size(), value);
       const auto modelled = model::read_float(answer);
       if (c.read == number) {
         EXPECT_EQ(result.ec, std::errc{});
