@@ -61,6 +61,8 @@ const RealCase kRealCases[] = {
     {__LINE__, "1,2x4", unreadable, 0, ""},  // a group is a comma and three digits
     {__LINE__, "1,23x", unreadable, 0, ""},
     {__LINE__, "1,x34", number, 1, ",x34"},
+    {__LINE__, "1,000e", number, 1000, "e"},  // an exponent needs its digits here too
+    {__LINE__, "1,1/4", unreadable, 0, ""},   // only "-" or a blank joins a fraction
     // Engineering text: one blank, then "E".
     {__LINE__, "12.5 E-3", number, 0.0125, ""},
     {__LINE__, "-12.5 E3", number, -12500, ""},
@@ -160,6 +162,7 @@ TEST(reading, reads_a_float_at_its_own_width) {
       {__LINE__, "1e39", overflow, 0},
       {__LINE__, "1 E39", overflow, 0},
       {__LINE__, "1,5", unreadable, 0},
+      {__LINE__, "1000000000000000000000000000000000000000/2", overflow, 0},  // 5e38
   };
   for (const Case& c : cases) {
     for (const std::string unit : {"", " in"}) {  // read at once, and weighed
