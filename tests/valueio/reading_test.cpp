@@ -34,6 +34,7 @@ const RealCase kRealCases[] = {
     {__LINE__, "2.5", number, 2.5, ""},
     {__LINE__, "-.5", number, -0.5, ""},
     {__LINE__, "+7.", number, 7, ""},
+    {__LINE__, "+25", number, 25, ""},
     {__LINE__, "1e3", number, 1000, ""},
     {__LINE__, " \t\v\f3", number, 3, ""},  // all white space skipped
     {__LINE__, "2.5 in", number, 2.5, " in"},
