@@ -30,6 +30,7 @@
 #include <valueio/valueio.h>
 
 #include "printf_model.h"
+#include "real_text.h"
 #include "value_sets.h"
 #include "value_text.h"
 

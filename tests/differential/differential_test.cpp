@@ -21,9 +21,11 @@
 #include <valueio/valueio.h>
 
 #include "decimals.h"
+#include "kinds.h"
 #include "letters.h"
 #include "model_answers.h"
 #include "printf_model.h"
+#include "real_text.h"
 #include "run_seed.h"
 #include "shortest.h"
 #include "stdio_capture.h"
@@ -118,7 +120,7 @@ void check_real(Differences& differences, ModelAnswers& answers, T value, const 
     const auto v = static_cast<double>(value);
     constexpr bool is_float = std::is_same_v<T, float>;
     if (valueio::detail::is_fixed_letter(letter)) {
-      if (const auto text = valueio::detail::fixed_text_by_arithmetic(v, is_float)) {
+      if (const auto text = valueio::detail::fixed_digits_by_arithmetic(v, is_float)) {
         differences.compare(text->precision, decimals,
                             [&] { return "decimals by arithmetic of " + what(); });
       }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The answer's stage on its own: reading one line into the answer buffer,
-// and the decimal scans of integers and reals that vin and ndp make of a
-// text, with the ranges and the ends of text that vin's own tests cannot
-// all reach.
+// The answer and number-scanning stages on their own: reading one line into
+// the answer buffer, and the decimal scans of integers and reals that vin
+// and ndp make of a text, with the ranges and the ends of text that vin's own
+// tests cannot all reach.
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -23,6 +23,7 @@
 
 #include "answers.h"
 #include "guarded.h"
+#include "number_scan.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <valueio/typed.h>
 
 #include "number_reading.h"
+#include "page_end.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const RealCase kRealCases[] = {
     {__LINE__, "2.5", number, 2.5, ""},
     {__LINE__, "-.5", number, -0.5, ""},
     {__LINE__, "+7.", number, 7, ""},
+    {__LINE__, "+25", number, 25, ""},
     {__LINE__, "1e3", number, 1000, ""},
     {__LINE__, " \t\v\f3", number, 3, ""},  // all white space skipped
     {__LINE__, "2.5 in", number, 2.5, " in"},
@@ -60,6 +62,8 @@ const RealCase kRealCases[] = {
     {__LINE__, "1,2x4", unreadable, 0, ""},  // a group is a comma and three digits
     {__LINE__, "1,23x", unreadable, 0, ""},
     {__LINE__, "1,x34", number, 1, ",x34"},
+    {__LINE__, "1,000e", number, 1000, "e"},  // an exponent needs its digits here too
+    {__LINE__, "1,1/4", unreadable, 0, ""},   // only "-" or a blank joins a fraction
     // Engineering text: one blank, then "E".
     {__LINE__, "12.5 E-3", number, 0.0125, ""},
     {__LINE__, "-12.5 E3", number, -12500, ""},
@@ -103,7 +107,7 @@ const RealCase kRealCases[] = {
 
 // Each row is read as it stands and with a unit after it: a plain number
 // alone is read at once, one with a blank after it by weighing every form,
-// and both readings must give the row.
+// and both readings must give the row, reading nothing past the answer.
 TEST(reading, takes_the_longest_form_of_a_real) {
   for (const RealCase& c : kRealCases) {
     for (const std::string unit : {"", " in"}) {
@@ -111,7 +115,10 @@ TEST(reading, takes_the_longest_form_of_a_real) {
       const std::string rest = c.rest + unit;
       SCOPED_TRACE(c.line);
       SCOPED_TRACE(answer);
-      const char* first = answer.c_str();
+      // The answer ends its page, without a terminator: a read past its
+      // end faults.
+      const testing_io::PageEnd bytes(answer);
+      const char* first = bytes.bytes();
       const char* last = first + answer.size();
       double value = -7;
       const auto result = valueio::from_text(first, last, value);
@@ -120,7 +127,7 @@ TEST(reading, takes_the_longest_form_of_a_real) {
         case number:
           EXPECT_EQ(result.ec, std::errc{});
           EXPECT_EQ(value, c.want);
-          EXPECT_STREQ(result.ptr, rest.c_str());
+          EXPECT_EQ(std::string(result.ptr, last), rest);
           ASSERT_TRUE(modelled && !modelled->overflow);
           EXPECT_EQ(modelled->value, c.want);
           break;
@@ -156,14 +163,16 @@ TEST(reading, reads_a_float_at_its_own_width) {
       {__LINE__, "1e39", overflow, 0},
       {__LINE__, "1 E39", overflow, 0},
       {__LINE__, "1,5", unreadable, 0},
+      {__LINE__, "1000000000000000000000000000000000000000/2", overflow, 0},  // 5e38
   };
   for (const Case& c : cases) {
     for (const std::string unit : {"", " in"}) {  // read at once, and weighed
       const std::string answer = c.answer + unit;
       SCOPED_TRACE(c.line);
       SCOPED_TRACE(answer);
+      const testing_io::PageEnd bytes(answer);
       float value = -7;
-      const auto result = valueio::from_text(answer.data(), answer.data() + answer.size(), value);
+      const auto result = valueio::from_text(bytes.bytes(), bytes.bytes() + answer.size(), value);
       const auto modelled = model::read_float(answer);
       if (c.read == number) {
         EXPECT_EQ(result.ec, std::errc{});

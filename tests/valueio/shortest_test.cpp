@@ -14,11 +14,11 @@
 
 namespace {
 
-using valueio::detail::Decimal;
+using valueio::detail::Digits;
 using valueio::detail::Shortest;
 using valueio::detail::shortest;
 
-std::string digits_of(const Decimal& d) { return std::string(d.digits, d.count); }
+std::string digits_of(const Digits& d) { return std::string(d.digits, d.count); }
 
 TEST(shortest, gives_the_fewest_digits_that_read_back_and_their_point) {
   struct Case {

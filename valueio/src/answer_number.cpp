@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Reading the number of an answer by its forms: each form finds where it
 // would end, the longest wins, and its digits are then converted as one
-// plain decimal (or, for a fraction, as its three digit strings).
+// number in the plain form (or, for a fraction, as its three digit strings).
 #include "answer_number.h"
 
 #include <cmath>
 #include <string>
 
-#include "answers.h"
+#include "characters.h"
 #include "decimal_to_real.h"
-#include "letters.h"
+#include "number_scan.h"
 
 namespace valueio::detail {
 namespace {
@@ -34,7 +34,7 @@ const char* skip_sign(const char* p, const char* end) {
 
 // Digits with an optional point (reals only), one digit at least; nullptr
 // where none begins at p. The digits at p end at q.
-const char* decimal_end(const char* p, const char* q, const char* end, bool real) {
+const char* digits_and_point_end(const char* p, const char* q, const char* end, bool real) {
   bool any_digit = q != p;
   if (real && q != end && *q == '.') {
     const char* r = skip_digits(q + 1, end);
@@ -44,8 +44,8 @@ const char* decimal_end(const char* p, const char* q, const char* end, bool real
   return any_digit ? q : nullptr;
 }
 
-const char* decimal_end(const char* p, const char* end, bool real) {
-  return decimal_end(p, skip_digits(p, end), end, real);
+const char* digits_and_point_end(const char* p, const char* end, bool real) {
+  return digits_and_point_end(p, skip_digits(p, end), end, real);
 }
 
 // An exponent at p, "e" or "E", an optional sign and digits: its end, or p
@@ -79,7 +79,7 @@ const char* grouped_end(const char* digits, const char* end, bool real) {
 
 // A plain number without exponent, " E", an optional sign and digits.
 const char* engineering_end(const char* digits, const char* end) {
-  const char* q = decimal_end(digits, end, true);
+  const char* q = digits_and_point_end(digits, end, true);
   if (q == nullptr || end - q < 3 || q[0] != ' ' || q[1] != 'E') return nullptr;
   const char* exponent = skip_sign(q + 2, end);
   const char* r = skip_digits(exponent, end);
@@ -128,7 +128,7 @@ NumberSpan find_number(std::string_view text, bool real) {
   };
   // The plain form: digits, a point and an exponent (reals), or digits.
   const char* first_digits = skip_digits(digits, end);
-  const char* mantissa = decimal_end(digits, first_digits, end, real);
+  const char* mantissa = digits_and_point_end(digits, first_digits, end, real);
   consider(mantissa != nullptr && real ? exponent_end(mantissa, end) : mantissa, Form::plain);
   // Only a comma, a blank, a slash or a minus sign after the first digits,
   // or a blank after a real's digits and point, can begin a longer form;
@@ -158,9 +158,9 @@ NumberSpan find_number(std::string_view text, bool real) {
   return span;
 }
 
-// The plain decimal text of a grouped or engineering number: its commas
-// dropped, " E" made "e".
-std::string plain_decimal(const NumberSpan& span) {
+// A grouped or engineering number in the plain form: its commas dropped,
+// " E" made "e".
+std::string as_plain_form(const NumberSpan& span) {
   std::string out;
   out.reserve(static_cast<std::size_t>(span.end - span.start));
   for (const char* p = span.start; p != span.end; ++p) {
@@ -198,10 +198,10 @@ double fraction_value(const NumberSpan& span) {
   return negative ? -magnitude : magnitude;
 }
 
-// Most answers are a plain decimal followed by nothing that could begin a
-// longer form ("2.5", "-0.375"): from_chars reads them at once, without the
-// forms weighed. False for the others, and for a number beyond the type's
-// range.
+// Most answers are a number in the plain form followed by nothing that could
+// begin a longer form ("2.5", "-0.375"): from_chars reads them at once,
+// without the forms weighed. False for the others, and for a number beyond
+// the type's range.
 template <class T>
 bool read_plain_at_once(std::string_view text, AnswerNumber<T>& result) {
   const char* p = text.data();
@@ -246,15 +246,15 @@ AnswerNumber<T> read_real_number(std::string_view text) {
   }
 
   std::optional<ScannedReal<T>> scanned;
-  const auto scan = [](std::string_view decimal) {
+  const auto scan = [](std::string_view plain) {
     if constexpr (std::is_same_v<T, float>) {
-      return scan_float(decimal);
+      return scan_float(plain);
     } else {
-      return scan_double(decimal);
+      return scan_double(plain);
     }
   };
   if (span.form == Form::plain) {
-    // The span is a decimal that from_chars reads whole, once its plus sign
+    // The span is a decimal real that from_chars reads whole, once its plus sign
     // is gone; only a number beyond the type's range needs the scan, which
     // tells an underflow from an overflow.
     const char* const first = *span.start == '+' ? span.start + 1 : span.start;
@@ -267,7 +267,7 @@ AnswerNumber<T> read_real_number(std::string_view text) {
     }
     scanned = scan({span.start, static_cast<std::size_t>(span.end - span.start)});
   } else {
-    scanned = scan(plain_decimal(span));
+    scanned = scan(as_plain_form(span));
   }
   result.read = scanned->overflow ? NumberRead::overflow : NumberRead::number;
   result.value = scanned->value;

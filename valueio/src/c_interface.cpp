@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "answers.h"
+#include "kinds.h"
 #include "printing.h"
 #include "prompting.h"
 #include "value_text.h"
@@ -88,21 +88,16 @@ int valueio_to_text(char* buffer, size_t size, const void* value, const char* le
 }
 
 int valueio_show_text(const char* label, const char* text, size_t size, const char* tail) {
-  const std::size_t room = size < valueio::detail::kTextRoom ? size : valueio::detail::kTextRoom;
-  const void* end = text != nullptr ? std::memchr(text, '\0', room) : nullptr;
-  const std::size_t length =
-      text == nullptr ? 0
-      : end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
-                       : room;
-  const std::string value(text == nullptr ? "" : text, length);
+  namespace d = valueio::detail;
+  const std::size_t room = size < d::kStringRoom ? size : d::kStringRoom;
+  const std::string value(text == nullptr ? "" : text,
+                          text == nullptr ? 0 : d::string_length(text, room));
   return valueio::show(label, value, tail);
 }
 
 int valueio_ask_text(const char* label, char* text, size_t size) {
   if (text == nullptr || size == 0) return VALUEIO_REFUSED;
-  const void* end = std::memchr(text, '\0', size);
-  const std::string current(text, end != nullptr ? static_cast<const char*>(end) - text
-                                                 : static_cast<std::ptrdiff_t>(size));
+  const std::string current(text, valueio::detail::string_length(text, size));
   std::string answer;
   const auto outcome = valueio::prompt(label, answer, current);
   const std::size_t length = answer.size() < size ? answer.size() : size - 1;

@@ -4,7 +4,7 @@
 //
 // Formatting a real at each precision in turn and reading every text back
 // costs ten formatter calls for a value like 1/3. Instead the value's
-// shortest decimal S is taken once, and each precision is judged from it:
+// shortest digits S are taken once, and each precision is judged from them:
 //
 // - The text at precision i is the value x rounded to a grid of 10^-i (for
 //   "f") or to i + 1 significant digits (for "e"); "g" at precision i is "e"
@@ -49,7 +49,7 @@
 //   integer, its decimal reads back as the correctly rounded quotient
 //   N / 10^i does, and that quotient is compared as a read-back is.
 // - A near-tie that the first case leaves open (at nine decimals, or a large
-//   32-bit value) goes to the shortest decimal, as does a product from 2^40.
+//   32-bit value) goes to the shortest digits, as does a product from 2^40.
 #include "decimals.h"
 
 #include <algorithm>
@@ -57,8 +57,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "answers.h"
-#include "value_text.h"
+#include "letters.h"
+#include "number_scan.h"
+#include "real_at_precision.h"
 
 namespace valueio::detail {
 namespace {
@@ -79,8 +80,8 @@ bool trial_passes(double v, bool is_float, char letter, int precision) {
   return within_tolerance(v, is_float, read_back({text, length}));
 }
 
-// A trial whose text is known to be the decimal r: only the reading.
-bool rounded_passes(const Shortest& s, const Decimal& r) {
+// A trial whose text is known to show the digits r: only the reading.
+bool rounded_passes(const Shortest& s, const Digits& r) {
   char text[48];
   std::size_t n = 0;
   if (s.negative) text[n++] = '-';
@@ -96,7 +97,7 @@ bool rounded_passes(const Shortest& s, const Decimal& r) {
   return within_tolerance(s.value, s.is_float, read_back({text, n}));
 }
 
-// Judges each precision of one value from its shortest decimal.
+// Judges each precision of one value from its shortest digits.
 class Judge {
  public:
   Judge(const Shortest& s, bool fixed)
@@ -200,7 +201,7 @@ bool is_integral(double v) {
   return magnitude >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude;
 }
 
-std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float) {
+std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, bool is_float) {
   // Below 2^40 the rounding of the product lies within 2^-14 of a unit of
   // the scaled value, and the read-back's within 2^-13; a float's read-back
   // is rounded once more, by up to 2^-24 of the value.
@@ -227,7 +228,7 @@ std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float) {
     // rounded division does.
     const double back = nearest / scale;
     if (within_tolerance(magnitude, is_float, back)) {
-      return FixedText{precision, static_cast<std::uint64_t>(nearest)};
+      return FixedDigits{precision, static_cast<std::uint64_t>(nearest)};
     }
   }
   return std::nullopt;
@@ -240,9 +241,9 @@ int decimals_needed(double v, bool is_float, char letter) {
   // Fixed notation of a value that stays small at each precision: every
   // text worked out by arithmetic.
   if (is_fixed_letter(letter)) {
-    if (const auto text = fixed_text_by_arithmetic(v, is_float)) return text->precision;
+    if (const auto fixed = fixed_digits_by_arithmetic(v, is_float)) return fixed->precision;
   }
-  // The rest from the shortest decimal.
+  // The rest from the shortest digits.
   return decimals_needed(shortest(v, is_float), letter);
 }
 

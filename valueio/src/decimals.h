@@ -24,7 +24,7 @@ inline constexpr int kMaxDecimals = 9;
 // it is compared.
 int decimals_needed(double v, bool is_float, char letter);
 
-// The same for a value whose shortest decimal is already at hand. The answer
+// The same for a value whose shortest digits are already at hand. The answer
 // comes from those digits where they decide it beyond doubt, and from real
 // trials only where the text misses by about the tolerance.
 int decimals_needed(const Shortest& s, char letter);
@@ -33,19 +33,19 @@ int decimals_needed(const Shortest& s, char letter);
 // exact value, with no decimals. Every double from 2^52 up is one.
 bool is_integral(double v);
 
-// The text of a real in fixed notation at the precision it needs: the
-// precision, and |v| times 10^precision rounded to an integer, which are the
-// text's digits.
-struct FixedText {
+// The digits of a real's fixed text at the precision it needs: the
+// precision, and |v| times 10^precision rounded to an integer, which is the
+// text's digits read as one integer.
+struct FixedDigits {
   int precision;
   std::uint64_t scaled;
 };
 
-// That text worked out by arithmetic, exactly as a trial of each precision
+// Those digits worked out by arithmetic, exactly as a trial of each precision
 // (format, read back, compare) finds it, where |v| times 10^precision stays
 // below 2^40 and no rounding lies near a tie; nullopt otherwise, and when no
 // precision up to kMaxDecimals passes. v must be finite.
-std::optional<FixedText> fixed_text_by_arithmetic(double v, bool is_float);
+std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, bool is_float);
 
 }  // namespace valueio::detail
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Engineering text: a mantissa from 1 to below 1000 with the decimals it
 // needs, and an exponent that is a multiple of three.
+#include "engineering.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
-#include "answers.h"
-#include "value_text.h"
+#include "number_scan.h"
+#include "real_text.h"
 
 namespace valueio::detail {
 namespace {

@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The printf format check: a format passes only with exactly one conversion
-// (besides "%%"), no "*", no positional argument, no "%n", and widths and
+// (besides "%%"), no "*", no positional argument, no "%n", and field widths and
 // precisions within kMaxFieldWidth.
+#include "format_check.h"
+
 #include <cstring>
 
-#include "letters.h"
+#include "characters.h"
 
 namespace valueio::detail {
 namespace {
+
+// The conversions of the character and integer kinds.
+bool is_integer_conversion(char conversion) {
+  return conversion != '\0' && std::strchr("cdiouxX", conversion) != nullptr;
+}
+
+// Every conversion character that a format may hold.
+bool is_known_conversion(char conversion) {
+  return is_integer_conversion(conversion) || conversion == 's' ||
+         is_real_conversion(conversion);
+}
 
 // Reads a run of digits at format[i]; false when it exceeds kMaxFieldWidth.
 bool read_number(std::string_view format, std::size_t& i, int& number) {
@@ -47,9 +60,7 @@ bool parse_specification(std::string_view format, std::size_t& i, Conversion& c)
 
   if (i >= format.size()) return false;
   const char conversion = format[i++];
-  if (conversion == '\0' || std::strchr("diouxXcseEfFgGaA", conversion) == nullptr) {
-    return false;
-  }
+  if (!is_known_conversion(conversion)) return false;
   c.conversion = conversion;
   return true;
 }
@@ -79,11 +90,14 @@ std::optional<Conversion> parse_format(std::string_view format) {
   return c;
 }
 
+bool is_real_conversion(char conversion) {
+  return is_real_letter(conversion) || conversion == 'a' || conversion == 'A';
+}
+
 bool suits_kind(char conversion, Kind kind) {
-  const char* allowed = "cdiouxX";
-  if (kind == Kind::text) allowed = "s";
-  if (is_real(kind)) allowed = "eEfFgGaA";
-  return conversion != '\0' && std::strchr(allowed, conversion) != nullptr;
+  if (kind == Kind::string) return conversion == 's';
+  if (is_real(kind)) return is_real_conversion(conversion);
+  return is_integer_conversion(conversion);
 }
 
 }  // namespace valueio::detail

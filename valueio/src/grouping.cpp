@@ -11,10 +11,13 @@
 // printf's fixed text and of to_chars' digits has no leading zero but a
 // lone "0". There group_plain_number puts the same commas, one before every
 // three integer digits counted from the last, in one pass.
+#include "grouping.h"
+
 #include <cstring>
 #include <string_view>
 
-#include "value_text.h"
+#include "characters.h"
+#include "letters.h"
 
 namespace valueio::detail {
 namespace {
@@ -66,13 +69,8 @@ void write_grouped(std::string_view text, std::size_t examined_end, std::size_t 
 }  // namespace
 
 bool is_grouped_conversion(char conversion) {
-  switch (conversion) {
-    case 'd': case 'i': case 'u':
-    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
-      return true;
-    default:
-      return false;
-  }
+  return conversion == 'd' || conversion == 'i' || conversion == 'u' ||
+         is_real_letter(conversion);
 }
 
 void group_digits(std::string& text, std::size_t examined_end) {

@@ -4,7 +4,7 @@
 
 namespace valueio::detail {
 
-void OutputText::spill(std::string_view text) {
+void OutputBuffer::spill(std::string_view text) {
   if (!spilled_) {
     spill_.assign(local_, size_);
     spilled_ = true;
@@ -12,21 +12,14 @@ void OutputText::spill(std::string_view text) {
   spill_ += text;
 }
 
-bool OutputText::write_and_flush(std::FILE* out) const {
-  const std::string_view whole = text();
+bool OutputBuffer::write_and_flush(std::FILE* out) const {
+  const std::string_view whole = contents();
   const bool written = std::fwrite(whole.data(), 1, whole.size(), out) == whole.size();
   return std::fflush(out) == 0 && written;
 }
 
-bool write_line(std::FILE* out, std::string_view text) {
-  OutputText line;
-  line.append(text);
-  line.append("\n");
-  return line.write_and_flush(out);
-}
-
 int write_value(std::FILE* out, const char* label, std::string_view text, std::string_view tail) {
-  OutputText whole;
+  OutputBuffer whole;
   if (label != nullptr && *label != '\0') {
     whole.append(label);
     whole.append(" = ");

@@ -16,13 +16,13 @@ namespace valueio::detail {
 
 // Text built up in pieces, then written and flushed at once. An ordinary
 // prompt or value fits in the object itself; a longer one moves to the heap.
-class OutputText {
+class OutputBuffer {
  public:
   // Only the first size_ bytes of local_ are ever read, each written first.
   // cppcheck-suppress uninitMemberVar
-  OutputText() = default;
-  OutputText(const OutputText&) = delete;
-  OutputText& operator=(const OutputText&) = delete;
+  OutputBuffer() = default;
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   // Inline, so that a short piece known at compile time is stored in place.
   void append(std::string_view text) {
@@ -39,7 +39,7 @@ class OutputText {
     if (text != nullptr) append(std::string_view(text));
   }
 
-  std::string_view text() const {
+  std::string_view contents() const {
     return spilled_ ? std::string_view(spill_) : std::string_view(local_, size_);
   }
 
@@ -56,9 +56,6 @@ class OutputText {
   bool spilled_ = false;
   std::string spill_;
 };
-
-// Writes text and a newline to out, then flushes; false when that fails.
-bool write_line(std::FILE* out, std::string_view text);
 
 // Writes label and " = " (only when label is neither null nor empty), then
 // text and tail, to out, and flushes. Returns the length of text and tail,

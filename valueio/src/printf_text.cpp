@@ -4,6 +4,8 @@
 // that takes the argument actually passed, reaches snprintf; the literal
 // text around it never does. It is formatted in the "C" locale, so that the
 // process's locale changes none of its bytes.
+#include "printf_text.h"
+
 #include <charconv>
 #include <clocale>
 #include <cstdio>
@@ -15,8 +17,6 @@
 #else
 #define VALUEIO_HAVE_USELOCALE 0
 #endif
-
-#include "value_text.h"
 
 namespace valueio::detail {
 namespace {
@@ -31,7 +31,8 @@ struct Specification {
 // dropped: "#" means something only for o, x, X and the reals, "0" nothing
 // for c and s, and a precision nothing for c.
 Specification rebuild(const Conversion& c, const char* length) {
-  const bool alternate_form = std::strchr("oxXaAeEfFgG", c.conversion) != nullptr;
+  const bool alternate_form = c.conversion == 'o' || c.conversion == 'x' ||
+                              c.conversion == 'X' || is_real_conversion(c.conversion);
   const bool zero_padding = c.conversion != 'c' && c.conversion != 's';
   Specification spec{};
   std::size_t n = 0;
@@ -168,8 +169,8 @@ bool append_real(std::string& out, const Conversion& c, double value) {
   return true;
 }
 
-bool append_text(std::string& out, const Conversion& c, const char* text) {
-  return append_formatted(out, rebuild(c, ""), text);
+bool append_string(std::string& out, const Conversion& c, const char* string) {
+  return append_formatted(out, rebuild(c, ""), string);
 }
 
 }  // namespace valueio::detail

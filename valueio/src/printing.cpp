@@ -5,19 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "answers.h"
+#include "error_lines.h"
+#include "number_text.h"
 #include "output.h"
 #include "value_text.h"
 
 namespace valueio::detail {
 namespace {
 
-// A typed value's text: a std::string's first 40 bytes, as a text
+// A typed value's text: a std::string's first 40 bytes, as a string
 // destination holds them, or a number's text in the buffer.
 std::string_view text_of(Kind kind, const void* value, char letter,
                          char (&buffer)[kNumberTextCapacity]) {
-  if (kind == Kind::text) {
-    return std::string_view(*static_cast<const std::string*>(value)).substr(0, kTextRoom);
+  if (kind == Kind::string) {
+    return std::string_view(*static_cast<const std::string*>(value)).substr(0, kStringRoom);
   }
   return {buffer, number_text(buffer, kind, value, letter)};
 }
@@ -29,9 +30,9 @@ int print_by_letters(std::FILE* out, const char* label, const void* value, const
   const std::int8_t code = classify(letters, scan);
   const auto text = printed_text(kind_of_code(code), value, scan);
   if (!text) {
-    OutputText lines;
-    if (code < 0) lines.append("cf ERROR\n");
-    lines.append("vpr ERROR\n");
+    OutputBuffer lines;
+    append_cf_error(lines, code);
+    lines.append(kVprError);
     return lines.write_and_flush(out) ? 0 : -1;
   }
   return write_value(out, label, *text, "");

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "letters.h"
+#include "kinds.h"
 
 namespace valueio::detail {
 
@@ -18,7 +18,7 @@ namespace valueio::detail {
 int print_by_letters(std::FILE* out, const char* label, const void* value, const char* letters);
 
 // What show writes, to out: the label, the text of a value of the kind
-// (a std::string's first 40 bytes for Kind::text; a real in the notation of
+// (a std::string's first 40 bytes for Kind::string; a real in the notation of
 // letter) and the tail as given, in one write. Returns the length of the
 // text and the tail, or -1 when writing fails.
 int print_typed(std::FILE* out, const char* label, Kind kind, const void* value, char letter,

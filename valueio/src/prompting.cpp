@@ -9,6 +9,11 @@
 #include <type_traits>
 
 #include "answer_number.h"
+#include "characters.h"
+#include "error_lines.h"
+#include "number_scan.h"
+#include "number_text.h"
+#include "output.h"
 #include "value_text.h"
 
 #ifdef _WIN32
@@ -62,7 +67,7 @@ void store_default(Kind kind, void* dest, Real def) {
   }
 }
 
-// Room for a value of any kind but a text.
+// Room for a value of any kind but a string.
 struct ValueRoom {
   alignas(double) unsigned char bytes[sizeof(double)];
 };
@@ -158,7 +163,7 @@ struct Asked {
 
 // Reads answers into dest until one will do: on a terminal a checked prompt
 // writes the reason and asks again; otherwise one line decides.
-Answer read_until_done(std::FILE* in, std::FILE* out, const OutputText& prompt, void* dest,
+Answer read_until_done(std::FILE* in, std::FILE* out, const OutputBuffer& prompt, void* dest,
                        const Asked& asked) {
   const Kind kind = asked.kind;
   const bool ask_again = asked.min != nullptr && both_terminals(in, out);
@@ -192,11 +197,11 @@ Answer read_until_done(std::FILE* in, std::FILE* out, const OutputText& prompt, 
       }
       if (ask_again) {
         // The reason and the prompt again, in one write.
-        OutputText again;
+        OutputBuffer again;
         again.append(outcome == Answer::unreadable ? std::string_view("not a number")
                                                    : std::string_view(asked.reason));
         again.append("\n");
-        again.append(prompt.text());
+        again.append(prompt.contents());
         again.write_and_flush(out);
         continue;
       }
@@ -216,8 +221,14 @@ std::string reason_of(std::string_view min, std::string_view max) {
   return reason;
 }
 
+// Starts a prompt: its label and " [", which the default shown follows.
+void start_prompt(OutputBuffer& prompt, const char* label) {
+  prompt.append(label);
+  prompt.append(" [");
+}
+
 // Appends the unit and the end of the prompt.
-void append_unit(OutputText& prompt, const char* unit) {
+void append_unit(OutputBuffer& prompt, const char* unit) {
   if (unit != nullptr && *unit != '\0') {
     prompt.append(" ");
     prompt.append(unit);
@@ -227,8 +238,10 @@ void append_unit(OutputText& prompt, const char* unit) {
 
 }  // namespace
 
-Answer prompt_text(std::FILE* in, std::FILE* out, OutputText& prompt, std::string_view shown,
-                   AnswerBuffer& answer) {
+Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string_view shown,
+                     AnswerBuffer& answer) {
+  OutputBuffer prompt;
+  start_prompt(prompt, label);
   prompt.append(shown);
   prompt.append("] ? ");
   prompt.write_and_flush(out);
@@ -239,35 +252,32 @@ Answer prompt_text(std::FILE* in, std::FILE* out, OutputText& prompt, std::strin
 Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void* dest,
                          const char* letters, Real def, const char* unit,
                          const std::optional<Range>& range) {
-  // The whole prompt, error lines included, goes out in one write.
-  OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
-
   LetterScan scan;
   const std::int8_t code = classify(letters, scan);
-  if (code < 0) prompt.append("cf ERROR\n");
   const auto kind = kind_of_code(code);
   if (!kind || dest == nullptr) {
-    prompt.append("VIN ERROR\n");
+    // The prompt's start and the error lines, in one write.
+    OutputBuffer prompt;
+    start_prompt(prompt, label);
+    append_cf_error(prompt, code);
+    prompt.append(kVinError);
     prompt.write_and_flush(out);
     return Answer::refused;
   }
-  if (*kind == Kind::text) {
+  if (*kind == Kind::string) {
     if (range) return Answer::refused;
-    // The current text is the default, read no further than the
+    // The current string is the default, read no further than the
     // destination's room, and a non-empty answer replaces it.
-    char* text = static_cast<char*>(dest);
-    const void* end = std::memchr(text, '\0', kTextRoom);
-    const std::size_t length =
-        end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - text)
-                       : kTextRoom;
+    char* string = static_cast<char*>(dest);
     AnswerBuffer answer;
-    const Answer outcome = prompt_text(in, out, prompt, {text, length}, answer);
-    if (outcome == Answer::stored) std::memcpy(text, answer, std::strlen(answer) + 1);
+    const Answer outcome = prompt_string(in, out, label, {string, string_length(string)}, answer);
+    if (outcome == Answer::stored) std::memcpy(string, answer, std::strlen(answer) + 1);
     return outcome;
   }
 
+  // The whole prompt goes out in one write.
+  OutputBuffer prompt;
+  start_prompt(prompt, label);
   // The default, converted as a fallback store would convert it, shown as
   // vpr shows it; a range's ends converted the same way.
   ValueRoom shown;
@@ -296,7 +306,7 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
                                                        *scan.first_real)));
   } else {
     const auto text = printed_text(kind, shown.bytes, scan);
-    prompt.append(text ? std::string_view(*text) : std::string_view("vpr ERROR\n"));
+    prompt.append(text ? std::string_view(*text) : kVprError);
   }
   append_unit(prompt, unit);
   return read_until_done(in, out, prompt, dest, asked);
@@ -315,9 +325,8 @@ Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind,
     asked.reason = reason_of({min_text, number_text(min_text, kind, min, 'f')},
                              {max_text, number_text(max_text, kind, max, 'f')});
   }
-  OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
+  OutputBuffer prompt;
+  start_prompt(prompt, label);
   char shown[kNumberTextCapacity];
   prompt.append(std::string_view(shown, number_text(shown, kind, def, 'f')));
   append_unit(prompt, unit);

@@ -13,8 +13,7 @@
 #include <valueio/valueio.h>
 
 #include "answers.h"
-#include "letters.h"
-#include "output.h"
+#include "kinds.h"
 
 namespace valueio::detail {
 
@@ -24,11 +23,11 @@ struct Range {
   Real max;
 };
 
-// The end of a prompt for a text: appends the default shown and "] ? " to
-// prompt, writes it to out and reads one line from in into answer.
-// Answer::stored when that gave an answer that is not empty.
-Answer prompt_text(std::FILE* in, std::FILE* out, OutputText& prompt, std::string_view shown,
-                   AnswerBuffer& answer);
+// A prompt for a string, "label [shown] ? ", written to out, and one line
+// read from in into answer. Answer::stored when that gave an answer that is
+// not empty.
+Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string_view shown,
+                     AnswerBuffer& answer);
 
 // A prompt named by conversion letters: "label [default unit] ? ", the
 // default def converted to the kind and shown as vpr shows it; the answer's

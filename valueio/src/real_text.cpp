@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Reals to text at a precision. std::to_chars with a precision formats
-// exactly as printf does in the C locale, but without the locale and several
-// times faster; where the real's shortest decimal already holds the text's
-// digits, they are written from it without a formatter at all.
+// A real's text with the decimals it needs. Where the real's shortest
+// digits already hold the text's digits, they are written from them without
+// a formatter at all; the rest is formatted at that precision.
 //
-// Most fixed texts need neither. printf's fixed text of x at precision p is
-// the integer N nearest x·10^p written with its last p digits after the
-// point (zeros before them where N has fewer, "0" before the point where it
-// has no more), after a "-" when x is negative. An integral x below 2^53 is
-// its own N at precision 0, and decimals.cpp finds N by arithmetic for the
-// values that stay below 2^40 at each precision. Grouped, the integer digits
-// are significant (printf writes no leading zero but a lone "0"), and a comma
-// goes before every three of them counted from the point. So the grouped
-// text is written from N alone, from its last digit back: the p decimals,
-// the point, then the integer digits with their commas, then the sign; its
-// length, known beforehand, comes from the number of digits of N.
+// Most fixed texts need not even the shortest digits. printf's fixed text of
+// x at precision p is the integer N nearest x·10^p written with its last p
+// digits after the point (zeros before them where N has fewer, "0" before the
+// point where it has no more), after a "-" when x is negative. An integral x
+// below 2^53 is its own N at precision 0, and decimals.cpp finds N by
+// arithmetic for the values that stay below 2^40 at each precision. Grouped,
+// the integer digits are significant (printf writes no leading zero but a
+// lone "0"), and a comma goes before every three of them counted from the
+// point. So the grouped text is written from N alone, from its last digit
+// back: the p decimals, the point, then the integer digits with their commas,
+// then the sign; its length, known beforehand, comes from the number of
+// digits of N.
+
+#include "real_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,22 +25,12 @@
 #include <cstring>
 
 #include "decimals.h"
-#include "value_text.h"
+#include "grouping.h"
+#include "letters.h"
+#include "real_at_precision.h"
 
 namespace valueio::detail {
 namespace {
-
-std::chars_format notation_of(char letter) {
-  switch (letter) {
-    case 'e': case 'E': return std::chars_format::scientific;
-    case 'g': case 'G': return std::chars_format::general;
-    default: return std::chars_format::fixed;
-  }
-}
-
-bool is_upper_letter(char letter) {
-  return letter == 'E' || letter == 'F' || letter == 'G';
-}
 
 // Drops the zeros that end the decimals of text[first, last), and the point
 // when no decimal is left; a text without a point is left as it is.
@@ -55,7 +47,7 @@ char* drop_trailing_zeros(char* first, char* last) {
 // text can lie no nearer the value than S (the reals around it are evenly
 // spaced, or S is exact), or S with zeros after it when S is exact. nullptr
 // otherwise.
-const Decimal* text_digits(const Shortest& s, int shown, Rounded& rounded) {
+const Digits* text_digits(const Shortest& s, int shown, Rounded& rounded) {
   const int dropped = s.count - shown;
   if (dropped > 0) {
     rounded = round_to(s, shown);
@@ -64,12 +56,12 @@ const Decimal* text_digits(const Shortest& s, int shown, Rounded& rounded) {
   return (dropped == 0 ? nearer_reads_back(s) : is_exact(s)) ? &s : nullptr;
 }
 
-char digit_at(const Decimal& r, int index) {
+char digit_at(const Digits& r, int index) {
   return index >= 0 && index < r.count ? r.digits[index] : '0';
 }
 
 // r in fixed notation with the given number of decimals.
-char* write_fixed(char* p, const Decimal& r, int decimals) {
+char* write_fixed(char* p, const Digits& r, int decimals) {
   if (r.count == 0 || r.point <= 0) {
     *p++ = '0';
   } else {
@@ -84,7 +76,7 @@ char* write_fixed(char* p, const Decimal& r, int decimals) {
 
 // r as one digit, the point and `decimals` more, then the exponent of at
 // least two digits; without trailing zeros after the point when trim is set.
-char* write_scientific(char* p, const Decimal& r, int decimals, bool upper, bool trim) {
+char* write_scientific(char* p, const Digits& r, int decimals, bool upper, bool trim) {
   *p++ = digit_at(r, 0);
   if (decimals > 0) {
     char* const point = p;
@@ -116,7 +108,7 @@ TextShape shape_of(const Shortest& s, char letter, int precision) {
   shape.precision = std::clamp(precision, 0, kMaxRealPrecision);
   shape.general = is_general_letter(letter);
   shape.scientific = is_scientific_letter(letter);
-  shape.upper = is_upper_letter(letter);
+  shape.upper = is_capital_letter(letter);
   shape.shown = shape.general ? std::max(shape.precision, 1)
                 : shape.scientific ? shape.precision + 1
                                    : s.point + shape.precision;
@@ -125,7 +117,7 @@ TextShape shape_of(const Shortest& s, char letter, int precision) {
 
 // Writes the text whose significant digits are r, with a minus sign when
 // negative is set.
-std::size_t write_digits(char* out, bool negative, const Decimal& r, const TextShape& shape) {
+std::size_t write_digits(char* out, bool negative, const Digits& r, const TextShape& shape) {
   char* p = out;
   if (negative) *p++ = '-';
   if (shape.general) {
@@ -145,23 +137,23 @@ std::size_t write_digits(char* out, bool negative, const Decimal& r, const TextS
   return static_cast<std::size_t>(p - out);
 }
 
-// Writes the fixed text whose digits are text.scaled, text.precision of them
-// after the point.
-std::size_t write_scaled(char* out, bool negative, const FixedText& text) {
+// Writes the fixed text whose digits are fixed.scaled, fixed.precision of
+// them after the point.
+std::size_t write_scaled(char* out, bool negative, const FixedDigits& fixed) {
   char digits[24];
-  char* const digits_end = std::to_chars(digits, digits + sizeof digits, text.scaled).ptr;
+  char* const digits_end = std::to_chars(digits, digits + sizeof digits, fixed.scaled).ptr;
   auto count = static_cast<int>(digits_end - digits);
   char* p = out;
   if (negative) *p++ = '-';
   // The integer part: the digits before the last `precision`, or "0".
-  const int integer_digits = count - text.precision;
+  const int integer_digits = count - fixed.precision;
   if (integer_digits > 0) {
     std::memcpy(p, digits, static_cast<std::size_t>(integer_digits));
     p += integer_digits;
   } else {
     *p++ = '0';
   }
-  if (text.precision > 0) {
+  if (fixed.precision > 0) {
     *p++ = '.';
     for (int i = integer_digits; i < 0; ++i) *p++ = '0';
     const int from = std::max(integer_digits, 0);
@@ -245,19 +237,6 @@ std::size_t write_scaled_grouped(char* out, bool negative, std::uint64_t scaled,
 
 }  // namespace
 
-std::size_t format_real(char* out, double v, char letter, int precision) {
-  precision = std::clamp(precision, 0, kMaxRealPrecision);
-  const auto result = std::to_chars(out, out + kRealTextCapacity, v,
-                                    notation_of(letter), precision);
-  const auto length = static_cast<std::size_t>(result.ptr - out);
-  if (is_upper_letter(letter)) {
-    std::transform(out, out + length, out, [](char c) {
-      return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-  }
-  return length;
-}
-
 std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   // In fixed notation an integer needs no decimals, and below 2^53 its text
   // is its digits.
@@ -272,19 +251,19 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   // In fixed notation, a value that stays small at each precision has its
   // text worked out by arithmetic: the digits of |v| times 10^precision.
   if (is_fixed_letter(letter)) {
-    if (const auto text = fixed_text_by_arithmetic(v, is_float)) {
-      return write_scaled(out, std::signbit(v), *text);
+    if (const auto fixed = fixed_digits_by_arithmetic(v, is_float)) {
+      return write_scaled(out, std::signbit(v), *fixed);
     }
   }
 
-  // The shortest decimal tells the decimals needed, and mostly the text's
+  // The shortest digits tell the decimals needed, and mostly the text's
   // digits too: the shortest digits rounded off, or all of them shown.
   const Shortest s = shortest(v, is_float);
   const int precision = decimals_needed(s, letter);
   if (s.has_digits) {
     const TextShape shape = shape_of(s, letter, precision);
     Rounded rounded;
-    if (const Decimal* r = text_digits(s, shape.shown, rounded)) {
+    if (const Digits* r = text_digits(s, shape.shown, rounded)) {
       return write_digits(out, s.negative, *r, shape);
     }
   }
@@ -298,8 +277,8 @@ std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter
   if (magnitude < 0x1p53 && is_integral(v)) {
     return write_scaled_grouped(out, std::signbit(v), static_cast<std::uint64_t>(magnitude), 0);
   }
-  if (const auto text = fixed_text_by_arithmetic(v, is_float)) {
-    return write_scaled_grouped(out, std::signbit(v), text->scaled, text->precision);
+  if (const auto fixed = fixed_digits_by_arithmetic(v, is_float)) {
+    return write_scaled_grouped(out, std::signbit(v), fixed->scaled, fixed->precision);
   }
   char text[kRealTextCapacity];
   const std::size_t length = format_needed(text, v, is_float, letter);

@@ -4,26 +4,35 @@
 #include <valueio/valueio.h>
 
 #include "decimals.h"
-#include "letters.h"
+#include "error_lines.h"
+#include "kinds.h"
 #include "output.h"
 #include "printing.h"
 #include "prompting.h"
-#include "value_text.h"
 
 namespace valueio {
+namespace {
+
+// The code of the letters, with cf's line on standard output when they name
+// no kind.
+std::int8_t classify_and_report(const char* letters, detail::LetterScan& scan) {
+  const std::int8_t code = detail::classify(letters, scan);
+  detail::OutputBuffer report;
+  if (detail::append_cf_error(report, code)) report.write_and_flush(stdout);
+  return code;
+}
+
+}  // namespace
 
 std::int8_t cf(const char* letters) {
   detail::LetterScan scan;
-  const std::int8_t code = detail::classify(letters, scan);
-  if (code < 0) detail::write_line(stdout, "cf ERROR");
-  return code;
+  return classify_and_report(letters, scan);
 }
 
 std::int16_t ndp(const void* value, const char* letters) {
   if (value == nullptr || letters == nullptr) return 0;
   detail::LetterScan scan;
-  const std::int8_t code = detail::classify(letters, scan);
-  if (code < 0) detail::write_line(stdout, "cf ERROR");
+  const std::int8_t code = classify_and_report(letters, scan);
   const bool is_float = code == VAL_FLOAT;
   return static_cast<std::int16_t>(detail::decimals_needed(
       detail::read_real(is_float, value), is_float, scan.real_letter()));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shortest decimals, their rounding, and the spacing of reals around a value.
+// Shortest digits, their rounding, and the spacing of reals around a value.
 #include "shortest.h"
 
 #include <bit>
@@ -67,7 +67,7 @@ bool spaced_evenly_in(const Shortest& s) {
 
 template <class T, class Bits>
 bool exact_in(const Shortest& s) {
-  // An integer below the type's 2^digits is its own shortest decimal: the
+  // An integer below the type's 2^digits is its own shortest digits: the
   // reals around it lie at most half a unit away.
   constexpr T kExactIntegers = static_cast<T>(std::uint64_t{1} << std::numeric_limits<T>::digits);
   const T magnitude = static_cast<T>(std::fabs(s.value));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A real's shortest decimal: the fewest significant digits that read back to
-// the very same real in its own type (float or double), taken once per value. The decimals a
-// real needs and the text it prints with are both worked out from these
-// digits by integer arithmetic, where that is exact.
+// A real's shortest digits: the fewest significant digits that read back to
+// the very same real in its own type (float or double), taken once per
+// value. The decimals a real needs and the text it prints with are both
+// worked out from these digits by integer arithmetic, where that is exact.
 #ifndef VALUEIO_SRC_SHORTEST_H
 #define VALUEIO_SRC_SHORTEST_H
 
@@ -10,18 +10,19 @@
 
 namespace valueio::detail {
 
-// A decimal magnitude 0.d1 d2 ... d_count × 10^point; count 0 is a zero.
-struct Decimal {
+// Digits and the place of their point: the magnitude
+// 0.d1 d2 ... d_count × 10^point; count 0 is a zero.
+struct Digits {
   int count;
   int point;  // the power of ten just above the first digit
   char digits[24];
 };
 
 // A real in its type (a float widened to a double, with is_float set)
-// and, when it is finite and not zero, its shortest decimal: 1 to 17
-// digits, the first and the last not zero, |value| rounded to them. Of
-// several shortest decimals it is the one nearest the value.
-struct Shortest : Decimal {
+// and, when it is finite and not zero, its shortest digits: 1 to 17 of
+// them, the first and the last not zero, |value| rounded to them. Of
+// several shortest ones they are those nearest the value.
+struct Shortest : Digits {
   double value;
   bool is_float;
   bool has_digits;  // value is finite and not zero
@@ -33,10 +34,10 @@ Shortest shortest(double value, bool is_float);
 // d1 ... d_count as an integer.
 std::uint64_t significand_of(const Shortest& s);
 
-// A decimal rounded from a shortest one. tie is set when the dropped digits
+// Digits rounded from the shortest ones. tie is set when the dropped digits
 // were exactly half a unit, which rounds the way only the real's exact value
 // can tell.
-struct Rounded : Decimal {
+struct Rounded : Digits {
   bool tie;
 };
 
@@ -49,13 +50,13 @@ Rounded round_to(const Shortest& s, int keep);
 // equally far from it (only a power of two has a nearer one below).
 bool evenly_spaced(const Shortest& s);
 
-// Whether s's shortest decimal is its value itself, as for every small
+// Whether s's shortest digits are its value itself, as for every small
 // integer and for 0.25.
 bool is_exact(const Shortest& s);
 
-// Whether every decimal at least as near the value as its shortest decimal
-// reads back to the value: the neighbours are evenly spaced, or the
-// shortest decimal is exact.
+// Whether all digits at least as near the value as its shortest digits read
+// back to the value: the neighbours are evenly spaced, or the shortest
+// digits are exact.
 inline bool nearer_reads_back(const Shortest& s) { return evenly_spaced(s) || is_exact(s); }
 
 // The distance from the value to the next real of its type away from zero.

@@ -9,11 +9,10 @@
 
 #include "answer_number.h"
 #include "answers.h"
-#include "letters.h"
-#include "output.h"
+#include "kinds.h"
+#include "number_text.h"
 #include "printing.h"
 #include "prompting.h"
-#include "value_text.h"
 
 namespace valueio {
 namespace detail {
@@ -25,15 +24,12 @@ std::string_view text_or_empty(const char* text) {
 
 // A text prompts as vin's text does: the default shown without the unit, and
 // kept on an empty answer.
-Answer prompt_string(std::FILE* in, std::FILE* out, const char* label, std::string& dest,
-                     const std::string& def) {
-  OutputText prompt;
-  prompt.append(label);
-  prompt.append(" [");
+Answer prompt_std_string(std::FILE* in, std::FILE* out, const char* label, std::string& dest,
+                         const std::string& def) {
   AnswerBuffer answer;
-  // The default is shown as show writes a text: its first 40 bytes.
+  // The default is shown as show writes a string: its first 40 bytes.
   const Answer outcome =
-      prompt_text(in, out, prompt, std::string_view(def).substr(0, kTextRoom), answer);
+      prompt_string(in, out, label, std::string_view(def).substr(0, kStringRoom), answer);
   if (outcome == Answer::stored) {
     dest = answer;
   } else {
@@ -62,55 +58,56 @@ void store_as(void* dest, std::uint64_t bits) {
 
 }  // namespace
 
-int show_to(std::FILE* out, const char* label, std::int8_t kind, const void* value,
+int show_to(std::FILE* out, const char* label, std::int8_t code, const void* value,
             Notation notation, const char* tail) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || out == nullptr || value == nullptr) return -1;
-  return print_typed(out, label, *k, value, static_cast<char>(notation), text_or_empty(tail));
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || out == nullptr || value == nullptr) return -1;
+  return print_typed(out, label, *kind, value, static_cast<char>(notation),
+                     text_or_empty(tail));
 }
 
-std::to_chars_result text_to(char* first, char* last, std::int8_t kind, const void* value,
+std::to_chars_result text_to(char* first, char* last, std::int8_t code, const void* value,
                              Notation notation) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || value == nullptr) return {last, std::errc::invalid_argument};
-  return typed_text(first, last, *k, value, static_cast<char>(notation));
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || value == nullptr) return {last, std::errc::invalid_argument};
+  return typed_text(first, last, *kind, value, static_cast<char>(notation));
 }
 
-std::string text_of(std::int8_t kind, const void* value, Notation notation) {
+std::string text_of(std::int8_t code, const void* value, Notation notation) {
   char buffer[kNumberTextCapacity];
-  const auto [end, error] = text_to(buffer, buffer + sizeof buffer, kind, value, notation);
+  const auto [end, error] = text_to(buffer, buffer + sizeof buffer, code, value, notation);
   return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
-Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t kind,
+Answer prompt_from(std::FILE* in, std::FILE* out, const char* label, std::int8_t code,
                    void* dest, const void* def, const void* min, const void* max,
                    const char* unit) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || in == nullptr || out == nullptr || dest == nullptr || def == nullptr ||
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || in == nullptr || out == nullptr || dest == nullptr || def == nullptr ||
       (min == nullptr) != (max == nullptr)) {
     return Answer::refused;
   }
-  if (*k == Kind::text) {
-    auto& text = *static_cast<std::string*>(dest);
-    const auto& text_default = *static_cast<const std::string*>(def);
+  if (*kind == Kind::string) {
+    auto& string = *static_cast<std::string*>(dest);
+    const auto& string_default = *static_cast<const std::string*>(def);
     if (min != nullptr) {
-      text = text_default;
+      string = string_default;
       return Answer::refused;
     }
-    return prompt_string(in, out, label, text, text_default);
+    return prompt_std_string(in, out, label, string, string_default);
   }
-  return prompt_typed(in, out, label, *k, dest, def, min, max, unit);
+  return prompt_typed(in, out, label, *kind, dest, def, min, max, unit);
 }
 
-std::from_chars_result number_from(const char* first, const char* last, std::int8_t kind,
+std::from_chars_result number_from(const char* first, const char* last, std::int8_t code,
                                    void* value) {
-  const auto k = kind_of_typed_code(kind);
-  if (!k || *k == Kind::character || *k == Kind::text || first == nullptr || last < first ||
-      value == nullptr) {
+  const auto kind = kind_of_typed_code(code);
+  if (!kind || *kind == Kind::character || *kind == Kind::string || first == nullptr ||
+      last < first || value == nullptr) {
     return {first, std::errc::invalid_argument};
   }
   const std::string_view text(first, static_cast<std::size_t>(last - first));
-  switch (*k) {
+  switch (*kind) {
     case Kind::float32:
       return read_from(read_float_number(text), first,
                        [value](float v) { std::memcpy(value, &v, sizeof v); });
@@ -118,8 +115,8 @@ std::from_chars_result number_from(const char* first, const char* last, std::int
       return read_from(read_double_number(text), first,
                        [value](double v) { std::memcpy(value, &v, sizeof v); });
     default:
-      return read_from(read_integer_number(text), first, [value, k](std::uint64_t bits) {
-        switch (*k) {
+      return read_from(read_integer_number(text), first, [value, kind](std::uint64_t bits) {
+        switch (*kind) {
           case Kind::int8: case Kind::uint8: store_as<std::uint8_t>(value, bits); break;
           case Kind::int16: case Kind::uint16: store_as<std::uint16_t>(value, bits); break;
           case Kind::int32: case Kind::uint32: store_as<std::uint32_t>(value, bits); break;
@@ -145,80 +142,34 @@ void ask_kind(const char* label, T& dest, const T& def, const char* unit) {
 
 }  // namespace
 
-template <> int show(const char* label, const char& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::string& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::int8_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::uint8_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::int16_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::uint16_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::int32_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const std::uint32_t& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const float& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
-template <> int show(const char* label, const double& value, const char* tail) {
-  return show_kind(label, value, Notation::fixed, tail);
-}
+// The specializations of the first release, which the library exports by
+// name: show and ask for each of its types, and show with a notation for the
+// reals.
+#define VALUEIO_SHOW_AND_ASK(T)                                                      \
+  template <> int show(const char* label, const T& value, const char* tail) {        \
+    return show_kind(label, value, Notation::fixed, tail);                           \
+  }                                                                                  \
+  template <> void ask(const char* label, T& dest, const T& def, const char* unit) { \
+    ask_kind(label, dest, def, unit);                                                \
+  }
+VALUEIO_SHOW_AND_ASK(char)
+VALUEIO_SHOW_AND_ASK(std::string)
+VALUEIO_SHOW_AND_ASK(std::int8_t)
+VALUEIO_SHOW_AND_ASK(std::uint8_t)
+VALUEIO_SHOW_AND_ASK(std::int16_t)
+VALUEIO_SHOW_AND_ASK(std::uint16_t)
+VALUEIO_SHOW_AND_ASK(std::int32_t)
+VALUEIO_SHOW_AND_ASK(std::uint32_t)
+VALUEIO_SHOW_AND_ASK(float)
+VALUEIO_SHOW_AND_ASK(double)
+#undef VALUEIO_SHOW_AND_ASK
+
 template <> int show(const char* label, const float& value, Notation notation, const char* tail) {
   return show_kind(label, value, notation, tail);
 }
 template <> int show(const char* label, const double& value, Notation notation,
                      const char* tail) {
   return show_kind(label, value, notation, tail);
-}
-
-template <> void ask(const char* label, char& dest, const char& def, const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::string& dest, const std::string& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::int8_t& dest, const std::int8_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::uint8_t& dest, const std::uint8_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::int16_t& dest, const std::int16_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::uint16_t& dest, const std::uint16_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::int32_t& dest, const std::int32_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, std::uint32_t& dest, const std::uint32_t& def,
-                     const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, float& dest, const float& def, const char* unit) {
-  ask_kind(label, dest, def, unit);
-}
-template <> void ask(const char* label, double& dest, const double& def, const char* unit) {
-  ask_kind(label, dest, def, unit);
 }
 
 }  // namespace valueio

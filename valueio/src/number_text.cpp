@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// The text of a number as its kind's bare letters write it, built in a
+// buffer of the caller's without allocating: digits grouped from the 16-bit
+// kinds up, reals with the decimals they need.
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "engineering.h"
+#include "grouping.h"
+#include "kinds.h"
+#include "letters.h"
+#include "real_text.h"
+
+namespace valueio::detail {
+namespace {
+
+// The engineering text of a finite real, its mantissa grouped, into out.
+// The mantissa is a finite real's fixed text: a plain number.
+std::size_t grouped_engineering_text(char* out, double v, bool is_float) {
+  char text[kEngineeringCapacity];
+  const std::size_t length = engineering_text(text, v, is_float);
+  const std::size_t mantissa = std::string_view(text, length).find(" E");
+  const std::size_t grouped = group_plain_number(text, mantissa, out);
+  std::memcpy(out + grouped, text + mantissa, length - mantissa);
+  return grouped + (length - mantissa);
+}
+
+}  // namespace
+
+std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
+  // The text of a finite value with "e" is engineering text, whatever its
+  // decimals.
+  if (std::isfinite(v) && is_scientific_letter(letter)) {
+    return grouped_engineering_text(out, v, is_float);
+  }
+  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, is_float, letter);
+  // "g": engineering text where it shows an exponent of its own choosing.
+  char number[kRealTextCapacity];
+  const std::size_t length = format_needed(number, v, is_float, letter);
+  if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
+    std::memcpy(out, number, length);
+    return length;
+  }
+  if (has_exponent_letter({number, length})) return grouped_engineering_text(out, v, is_float);
+  // Without an exponent it is a plain number.
+  return group_plain_number(number, length, out);
+}
+
+std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
+  if (is_real(kind)) {
+    const bool is_float = kind == Kind::float32;
+    return real_number_text(out, read_real(is_float, value), is_float, letter);
+  }
+  if (kind == Kind::character) {
+    std::memcpy(out, value, 1);
+    return 1;
+  }
+  char digits[24];
+  const auto write_digits = [&](auto v) {
+    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+  };
+  std::size_t length;
+  if (kind == Kind::uint64) {
+    std::uint64_t v;
+    std::memcpy(&v, value, sizeof v);
+    length = write_digits(v);
+  } else {
+    length = write_digits(read_integer(kind, value));
+  }
+  if (kind < Kind::int16) {
+    std::memcpy(out, digits, length);
+    return length;
+  }
+  return group_plain_number(digits, length, out);
+}
+
+}  // namespace valueio::detail

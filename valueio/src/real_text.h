@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// A real's text with the decimals it needs, as vpr writes it: in the
+// notation of a real letter, and in fixed notation grouped.
+#ifndef VALUEIO_SRC_REAL_TEXT_H
+#define VALUEIO_SRC_REAL_TEXT_H
+
+#include <cstddef>
+
+#include "real_at_precision.h"
+
+namespace valueio::detail {
+
+// Room for the text of any number that the text stages write: a real's in
+// fixed notation, grouped, is the longest.
+inline constexpr std::size_t kNumberTextCapacity = kRealTextCapacity * 4 / 3 + 8;
+
+// Writes the real with the decimals it needs for letter into out, which holds
+// kRealTextCapacity characters; returns the length. A float is passed
+// widened, with is_float set.
+std::size_t format_needed(char* out, double v, bool is_float, char letter);
+
+// The text of a real in fixed notation (letter 'f' or 'F') with the decimals
+// it needs, grouped: format_needed's text with group_plain_number's commas,
+// into out (kNumberTextCapacity characters). Returns its length. A float is
+// passed widened, with is_float set.
+std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter);
+
+}  // namespace valueio::detail
+
+#endif  // VALUEIO_SRC_REAL_TEXT_H
