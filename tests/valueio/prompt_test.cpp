@@ -64,6 +64,9 @@ TEST(vin, shows_the_default_and_stores_the_answer_or_the_default) {
       {__LINE__, "X", "f", -1e300, "", "\n", "X [-inf] ? ", real32(-1e300 * 1e300)},  // beyond a float
       // A default that the letters' format does not fit: the prompt says so.
       {__LINE__, "X", "%5.2f sec", 89, "", "y\n", "X [vpr ERROR\n] ? ", integer(VAL_CHAR, 'y')},
+      // Bare letters with more than the real letter show the default as vpr does.
+      {__LINE__, "X", "\nlf", 1.5, "in", "\n", "X [1.5\n in] ? ", real64(1.5)},
+      {__LINE__, "X", "lf;", 1.5, "in", "\n", "X [1.5; in] ? ", real64(1.5)},
       // Integer answers: decimal only, reduced modulo 2^N.
       {__LINE__, "N", "d", 0, "", "12abc\n", "N [0] ? ", integer(VAL_INT, 12)},
       {__LINE__, "N", "d", 0, "", "70000\n", "N [0] ? ", integer(VAL_INT, 4464)},
