@@ -145,6 +145,8 @@ void ask_kind(const char* label, T& dest, const T& def, const char* unit) {
 // The specializations of the first release, which the library exports by
 // name: show and ask for each of its types, and show with a notation for the
 // reals.
+// T names a type, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VALUEIO_SHOW_AND_ASK(T)                                                      \
   template <> int show(const char* label, const T& value, const char* tail) {        \
     return show_kind(label, value, Notation::fixed, tail);                           \
@@ -152,6 +154,7 @@ void ask_kind(const char* label, T& dest, const T& def, const char* unit) {
   template <> void ask(const char* label, T& dest, const T& def, const char* unit) { \
     ask_kind(label, dest, def, unit);                                                \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 VALUEIO_SHOW_AND_ASK(char)
 VALUEIO_SHOW_AND_ASK(std::string)
 VALUEIO_SHOW_AND_ASK(std::int8_t)
