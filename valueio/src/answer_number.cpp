@@ -33,8 +33,9 @@ const char* skip_sign(const char* p, const char* end) {
 }
 
 // Digits with an optional point (reals only), one digit at least; nullptr
-// where none begins at p. The digits at p end at q.
-const char* digits_and_point_end(const char* p, const char* q, const char* end, bool real) {
+// where none begins at p.
+const char* digits_and_point_end(const char* p, const char* end, bool real) {
+  const char* q = skip_digits(p, end);
   bool any_digit = q != p;
   if (real && q != end && *q == '.') {
     const char* r = skip_digits(q + 1, end);
@@ -42,10 +43,6 @@ const char* digits_and_point_end(const char* p, const char* q, const char* end, 
     q = r;
   }
   return any_digit ? q : nullptr;
-}
-
-const char* digits_and_point_end(const char* p, const char* end, bool real) {
-  return digits_and_point_end(p, skip_digits(p, end), end, real);
 }
 
 // An exponent at p, "e" or "E", an optional sign and digits: its end, or p
@@ -128,7 +125,7 @@ NumberSpan find_number(std::string_view text, bool real) {
   };
   // The plain form: digits, a point and an exponent (reals), or digits.
   const char* first_digits = skip_digits(digits, end);
-  const char* mantissa = digits_and_point_end(digits, first_digits, end, real);
+  const char* mantissa = digits_and_point_end(digits, end, real);
   consider(mantissa != nullptr && real ? exponent_end(mantissa, end) : mantissa, Form::plain);
   // Only a comma, a blank, a slash or a minus sign after the first digits,
   // or a blank after a real's digits and point, can begin a longer form;
