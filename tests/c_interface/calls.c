@@ -94,7 +94,8 @@ static void print_bytes(const unsigned char* bytes, size_t size) {
   PROMPT("Total", int32_t, "ld", -1.7, "")                     \
   PROMPT_TEXT("Material", "steel", "s", "in")                  \
   PROMPT_TEXT("Finish", "ground", "s", "")                     \
-  PROMPT("Speed", double, "x", 3.0, "rpm")
+  PROMPT("Speed", double, "x", 3.0, "rpm")                     \
+  PROMPT("Key height", double, "lf", 0.3, "in")  /* a float would change this default */
 
 int main(void) {
   VALUEIO_PRINT_CALLS
