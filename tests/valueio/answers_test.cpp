@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -162,35 +163,54 @@ TEST(read_answer, cuts_a_character_only_when_the_whole_line_is_utf8) {
 
 void on_alarm(int) {}
 
-// A read cut short by a signal is made again: the answer that comes later is
-// read whole, and the signal is no error and no end of input.
-TEST(read_answer, reads_on_after_a_signal_cuts_a_read_short) {
+// The answer "2.5" written to a pipe a while after the read of it begins,
+// with no line end: the input ends there. prepare(read end) runs first.
+template <class Prepare>
+std::optional<std::string> answer_written_late(const Prepare& prepare) {
   int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  struct sigaction alarm_action {};
-  alarm_action.sa_handler = on_alarm;  // no SA_RESTART: the read fails with EINTR
-  struct sigaction saved {};
-  ASSERT_EQ(sigaction(SIGALRM, &alarm_action, &saved), 0);
+  if (pipe(ends) != 0) return std::nullopt;
+  prepare(ends[0]);
   std::thread writer([&] {
-    sigset_t alarm;  // the signal is for the reading thread
+    sigset_t alarm;  // a signal is for the reading thread
     sigemptyset(&alarm);
     sigaddset(&alarm, SIGALRM);
     pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(write(ends[1], "2.5", 3), 3);  // and no line end: the input ends there
+    EXPECT_EQ(write(ends[1], "2.5", 3), 3);
     close(ends[1]);
   });
-  itimerval soon{};
-  soon.it_value.tv_usec = 50'000;  // while the read waits for the writer
-  ASSERT_EQ(setitimer(ITIMER_REAL, &soon, nullptr), 0);
   std::FILE* in = fdopen(ends[0], "r");
-  ASSERT_NE(in, nullptr);
   AnswerBuffer answer;
-  EXPECT_TRUE(valueio::detail::read_answer(in, answer));
-  EXPECT_EQ(std::string(answer), "2.5");
+  const bool read = in != nullptr && valueio::detail::read_answer(in, answer);
   writer.join();
-  std::fclose(in);
+  if (in != nullptr) std::fclose(in);
+  return read ? std::optional<std::string>(answer) : std::nullopt;
+}
+
+// A read cut short by a signal is made again: the answer that comes later is
+// read whole, and the signal is no error and no end of input.
+TEST(read_answer, reads_on_after_a_signal_cuts_a_read_short) {
+  struct sigaction alarm_action {};
+  alarm_action.sa_handler = on_alarm;  // no SA_RESTART: the read fails with EINTR
+  struct sigaction saved {};
+  ASSERT_EQ(sigaction(SIGALRM, &alarm_action, &saved), 0);
+  const auto answer = answer_written_late([](int) {
+    itimerval soon{};
+    soon.it_value.tv_usec = 50'000;  // while the read waits for the writer
+    setitimer(ITIMER_REAL, &soon, nullptr);
+  });
+  EXPECT_EQ(answer, "2.5");
   sigaction(SIGALRM, &saved, nullptr);
+}
+
+// Input that is not ready yet on a non-blocking descriptor is waited for,
+// and the wait leaves no error behind: the last answer, without a line end,
+// is read whole rather than taken for the end of input.
+TEST(read_answer, waits_for_a_non_blocking_input_and_reads_on) {
+  const auto answer = answer_written_late([](int read_end) {
+    fcntl(read_end, F_SETFL, fcntl(read_end, F_GETFL) | O_NONBLOCK);
+  });
+  EXPECT_EQ(answer, "2.5");
 }
 
 TEST(scan_integer, reads_a_decimal_integer_after_white_space_modulo_2_to_the_64) {
