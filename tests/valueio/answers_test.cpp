@@ -161,6 +161,37 @@ TEST(read_answer, cuts_a_character_only_when_the_whole_line_is_utf8) {
   }
 }
 
+// A carriage return just before the line feed is part of the line's end,
+// not of the answer: it neither makes a line too long nor splits where a
+// long one is cut. One that ends the input is the answer's.
+TEST(read_answer, counts_no_carriage_return_before_the_line_feed) {
+  struct Case {
+    int line;
+    std::string input;
+    std::string answer;
+    bool cut_short;
+  };
+  const std::string sevens(39, '7');
+  const Case cases[] = {
+      {__LINE__, sevens + "\r\n", sevens, false},
+      {__LINE__, sevens + "7\r\n", sevens, true},
+      {__LINE__, sevens + "\r", sevens, true},
+      {__LINE__, std::string(38, 'x') + "\xC3\xA4\r\n", std::string(38, 'x'), true},
+      {__LINE__, std::string(37, 'x') + "\xC3\xA4\r\n", std::string(37, 'x') + "\xC3\xA4", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::FILE* in = fmemopen(const_cast<char*>(c.input.data()), c.input.size(), "r");
+    ASSERT_NE(in, nullptr);
+    AnswerBuffer answer;
+    bool cut_short = !c.cut_short;
+    EXPECT_TRUE(valueio::detail::read_answer(in, answer, &cut_short));
+    EXPECT_EQ(std::string(answer), c.answer);
+    EXPECT_EQ(cut_short, c.cut_short);
+    std::fclose(in);
+  }
+}
+
 void on_alarm(int) {}
 
 // The answer "2.5" written to a pipe a while after the read of it begins,

@@ -167,39 +167,33 @@ bool read_answer(std::FILE* in, AnswerBuffer& answer, bool* cut_short) {
   // One byte more than an answer keeps: whether it continues a UTF-8
   // character decides where a long answer is cut.
   char kept[kMaxAnswer + 1];
-  std::size_t line_length = 0;
   // Only a line too long to keep whole needs its UTF-8 checked: the bytes
   // kept, once the first one past them comes, and the rest as they come.
   Utf8Check utf8;
-  const auto keep = [&](char c) {
-    if (line_length < sizeof kept) {
-      kept[line_length] = c;
+  std::size_t length = 0;  // the bytes before the line feed
+  int last = EOF;          // the last of them
+  int c;
+  while ((c = next_byte(in)) != EOF && c != '\n') {
+    if (length < sizeof kept) {
+      kept[length] = static_cast<char>(c);
     } else {
-      if (line_length == sizeof kept) check_kept(utf8, kept);
+      if (length == sizeof kept) check_kept(utf8, kept);
       utf8.add(static_cast<unsigned char>(c));
     }
-    ++line_length;
-  };
-  bool any = false;
-  bool pending_return = false;  // a carriage return not yet known to end the line
-  int c;
-  while ((c = next_byte(in)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (pending_return) keep('\r');
-    pending_return = c == '\r';
-    if (!pending_return) keep(static_cast<char>(c));
+    ++length;
+    last = c;
   }
-  if (c == EOF) {
-    if (std::ferror(in) || !any) {
-      answer[0] = '\0';
-      if (cut_short != nullptr) *cut_short = false;
-      return false;
-    }
-    if (pending_return) keep('\r');  // no line feed follows it
+  if (c == EOF && (length == 0 || std::ferror(in))) {
+    answer[0] = '\0';
+    if (cut_short != nullptr) *cut_short = false;
+    return false;
   }
+  if (length == sizeof kept) check_kept(utf8, kept);  // no byte came past them
+  // A carriage return just before the line feed ends the line with it; one
+  // that no line feed follows is the answer's. Either way it is plain ASCII,
+  // which leaves the UTF-8 check as it was.
+  const std::size_t line_length = length - (c == '\n' && last == '\r' ? 1 : 0);
   std::size_t cut = line_length < kMaxAnswer ? line_length : kMaxAnswer;
-  if (line_length == sizeof kept) check_kept(utf8, kept);  // no byte came past them
   if (line_length > kMaxAnswer && utf8.valid()) {
     // Never half a character: back to the start of the one that byte
     // kMaxAnswer continues.
