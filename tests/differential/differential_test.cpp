@@ -118,18 +118,20 @@ void check_real(Differences& differences, ModelAnswers& answers, T value, const 
     // fixed notation, where that settles them, and from the shortest decimal.
     const char letter = model::real_letter(letters);
     const auto v = static_cast<double>(value);
-    constexpr bool is_float = std::is_same_v<T, float>;
+    constexpr auto kind =
+        std::is_same_v<T, float> ? valueio::detail::Kind::float32 : valueio::detail::Kind::float64;
     if (valueio::detail::is_fixed_letter(letter)) {
-      if (const auto text = valueio::detail::fixed_digits_by_arithmetic(v, is_float)) {
+      if (const auto text = valueio::detail::fixed_digits_by_arithmetic(v, kind)) {
         differences.compare(text->precision, decimals,
                             [&] { return "decimals by arithmetic of " + what(); });
       }
     }
-    differences.compare(valueio::detail::decimals_needed(valueio::detail::shortest(v, is_float), letter),
-                        decimals, [&] { return "decimals from the shortest decimal of " + what(); });
+    const auto shortest = valueio::detail::shortest(v, kind);
+    differences.compare(valueio::detail::decimals_needed(shortest, letter), decimals,
+                        [&] { return "decimals from the shortest decimal of " + what(); });
     // The text at those decimals, before any engineering text replaces it.
     char number[valueio::detail::kRealTextCapacity];
-    const std::string needed(number, valueio::detail::format_needed(number, v, is_float, letter));
+    const std::string needed(number, valueio::detail::format_needed(number, v, kind, letter));
     differences.compare(needed, answers.answer(arguments, needed, [&] {
                           return model::printf_real(v, letter, decimals);
                         }),

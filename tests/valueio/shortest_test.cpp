@@ -17,6 +17,8 @@ namespace {
 using valueio::detail::Digits;
 using valueio::detail::Shortest;
 using valueio::detail::shortest;
+constexpr auto kDouble = valueio::detail::Kind::float64;
+constexpr auto kFloat = valueio::detail::Kind::float32;
 
 std::string digits_of(const Digits& d) { return std::string(d.digits, d.count); }
 
@@ -24,33 +26,33 @@ TEST(shortest, gives_the_fewest_digits_that_read_back_and_their_point) {
   struct Case {
     int line;
     double value;
-    bool is_float;
+    valueio::detail::Kind kind;
     const char* digits;  // "" for a value without digits
     int point;
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {__LINE__, 0.25, false, "25", 0},
-      {__LINE__, 1234.5, false, "12345", 4},
-      {__LINE__, -0.001, false, "1", -2},
-      {__LINE__, 0.1, false, "1", 0},
-      {__LINE__, 0.1, true, "1", 0},              // the float nearest 0.1
-      {__LINE__, 1.0 / 3, false, "3333333333333333", 0},
-      {__LINE__, 1.0 / 3, true, "33333334", 0},
-      {__LINE__, 123456789012345678.0, false, "12345678901234568", 18},
-      {__LINE__, 1e21, false, "1", 22},
-      {__LINE__, 1.5e300, false, "15", 301},      // an exponent of three digits
-      {__LINE__, 1e-300, false, "1", -299},
-      {__LINE__, 5e-324, false, "5", -323},
-      {__LINE__, 16777216.0, true, "16777216", 8},
-      {__LINE__, 0.0, false, "", 0},
-      {__LINE__, -0.0, false, "", 0},
-      {__LINE__, inf, false, "", 0},
-      {__LINE__, std::nan(""), false, "", 0},
+      {__LINE__, 0.25, kDouble, "25", 0},
+      {__LINE__, 1234.5, kDouble, "12345", 4},
+      {__LINE__, -0.001, kDouble, "1", -2},
+      {__LINE__, 0.1, kDouble, "1", 0},
+      {__LINE__, 0.1, kFloat, "1", 0},              // the float nearest 0.1
+      {__LINE__, 1.0 / 3, kDouble, "3333333333333333", 0},
+      {__LINE__, 1.0 / 3, kFloat, "33333334", 0},
+      {__LINE__, 123456789012345678.0, kDouble, "12345678901234568", 18},
+      {__LINE__, 1e21, kDouble, "1", 22},
+      {__LINE__, 1.5e300, kDouble, "15", 301},      // an exponent of three digits
+      {__LINE__, 1e-300, kDouble, "1", -299},
+      {__LINE__, 5e-324, kDouble, "5", -323},
+      {__LINE__, 16777216.0, kFloat, "16777216", 8},
+      {__LINE__, 0.0, kDouble, "", 0},
+      {__LINE__, -0.0, kDouble, "", 0},
+      {__LINE__, inf, kDouble, "", 0},
+      {__LINE__, std::nan(""), kDouble, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Shortest s = shortest(c.value, c.is_float);
+    const Shortest s = shortest(c.value, c.kind);
     EXPECT_EQ(s.has_digits, *c.digits != '\0');
     EXPECT_EQ(s.negative, std::signbit(c.value));
     if (!s.has_digits) continue;
@@ -85,7 +87,7 @@ TEST(shortest, rounds_to_fewer_digits_half_up_and_tells_a_tie) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const auto r = valueio::detail::round_to(shortest(c.value, false), c.keep);
+    const auto r = valueio::detail::round_to(shortest(c.value, kDouble), c.keep);
     EXPECT_EQ(digits_of(r), c.digits);
     if (r.count > 0) {
       EXPECT_EQ(r.point, c.point);
@@ -102,7 +104,7 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
   struct Case {
     int line;
     double value;
-    bool is_float;
+    valueio::detail::Kind kind;
     bool evenly_spaced;
     bool exact;
     double spacing_above;
@@ -110,40 +112,40 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
   const double dmin = std::numeric_limits<double>::min();
   const double fmin = std::numeric_limits<float>::min();
   const Case cases[] = {
-      {__LINE__, 1.0, false, false, true, 0x1p-52},
-      {__LINE__, 1.5, false, true, false, 0x1p-52},
-      {__LINE__, -2.0, false, false, true, 0x1p-51},
-      {__LINE__, 0.25, false, false, true, 0x1p-54},
-      {__LINE__, 0.1, false, true, false, 0x1p-56},
-      {__LINE__, 3.0, false, true, true, 0x1p-51},
-      {__LINE__, 0x1p53, false, false, true, 2.0},      // "9007199254740992"
-      {__LINE__, 0x1p54, false, false, true, 4.0},      // all 17 digits
-      {__LINE__, 0x1p55, false, false, false, 8.0},     // "3602879701896397" and a power of ten
-      {__LINE__, 0x1p60, false, false, false, 256.0},
-      {__LINE__, 0x1p-20, false, false, true, 0x1p-72},   // "95367431640625" 10^-20
-      {__LINE__, 0x1p-23, false, false, true, 0x1p-75},   // 17 digits
-      {__LINE__, 0x1p-24, false, false, false, 0x1p-76},  // 16 digits, the last rounded
-      {__LINE__, 0x1p-30, false, false, false, 0x1p-82},
-      {__LINE__, 0x1p-100, false, false, false, 0x1p-152},
-      {__LINE__, dmin, false, true, false, 0x1p-1074},  // subnormals below: the same spacing
-      {__LINE__, 2 * dmin, false, false, false, 0x1p-1073},
-      {__LINE__, 5e-324, false, true, false, 0x1p-1074},
-      {__LINE__, 1 + 0x1p-52, false, true, false, 0x1p-52},   // the lowest significand bit
-      {__LINE__, 1.0, true, false, true, 0x1p-23},
-      {__LINE__, 3.0, true, true, true, 0x1p-22},
-      {__LINE__, 0.1, true, true, false, 0x1p-27},
-      {__LINE__, 0x1p24, true, false, true, 2.0},       // "16777216"
-      {__LINE__, 0x1p25, true, false, true, 4.0},
-      {__LINE__, 0x1p30, true, false, false, 128.0},    // "10737418" and a power of ten
-      {__LINE__, 0x1p-20, true, false, false, 0x1p-43},
-      {__LINE__, 0.5, true, false, true, 0x1p-24},
-      {__LINE__, 1 + 0x1p-23, true, true, false, 0x1p-23},
-      {__LINE__, fmin, true, true, false, 0x1p-149},          // a power of two, spaced as a float
-      {__LINE__, 2 * fmin, true, false, false, 0x1p-148},
+      {__LINE__, 1.0, kDouble, false, true, 0x1p-52},
+      {__LINE__, 1.5, kDouble, true, false, 0x1p-52},
+      {__LINE__, -2.0, kDouble, false, true, 0x1p-51},
+      {__LINE__, 0.25, kDouble, false, true, 0x1p-54},
+      {__LINE__, 0.1, kDouble, true, false, 0x1p-56},
+      {__LINE__, 3.0, kDouble, true, true, 0x1p-51},
+      {__LINE__, 0x1p53, kDouble, false, true, 2.0},      // "9007199254740992"
+      {__LINE__, 0x1p54, kDouble, false, true, 4.0},      // all 17 digits
+      {__LINE__, 0x1p55, kDouble, false, false, 8.0},     // "3602879701896397" and a power of ten
+      {__LINE__, 0x1p60, kDouble, false, false, 256.0},
+      {__LINE__, 0x1p-20, kDouble, false, true, 0x1p-72},   // "95367431640625" 10^-20
+      {__LINE__, 0x1p-23, kDouble, false, true, 0x1p-75},   // 17 digits
+      {__LINE__, 0x1p-24, kDouble, false, false, 0x1p-76},  // 16 digits, the last rounded
+      {__LINE__, 0x1p-30, kDouble, false, false, 0x1p-82},
+      {__LINE__, 0x1p-100, kDouble, false, false, 0x1p-152},
+      {__LINE__, dmin, kDouble, true, false, 0x1p-1074},  // subnormals below: the same spacing
+      {__LINE__, 2 * dmin, kDouble, false, false, 0x1p-1073},
+      {__LINE__, 5e-324, kDouble, true, false, 0x1p-1074},
+      {__LINE__, 1 + 0x1p-52, kDouble, true, false, 0x1p-52},   // the lowest significand bit
+      {__LINE__, 1.0, kFloat, false, true, 0x1p-23},
+      {__LINE__, 3.0, kFloat, true, true, 0x1p-22},
+      {__LINE__, 0.1, kFloat, true, false, 0x1p-27},
+      {__LINE__, 0x1p24, kFloat, false, true, 2.0},       // "16777216"
+      {__LINE__, 0x1p25, kFloat, false, true, 4.0},
+      {__LINE__, 0x1p30, kFloat, false, false, 128.0},    // "10737418" and a power of ten
+      {__LINE__, 0x1p-20, kFloat, false, false, 0x1p-43},
+      {__LINE__, 0.5, kFloat, false, true, 0x1p-24},
+      {__LINE__, 1 + 0x1p-23, kFloat, true, false, 0x1p-23},
+      {__LINE__, fmin, kFloat, true, false, 0x1p-149},          // a power of two, spaced as a float
+      {__LINE__, 2 * fmin, kFloat, false, false, 0x1p-148},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Shortest s = shortest(c.value, c.is_float);
+    const Shortest s = shortest(c.value, c.kind);
     EXPECT_EQ(valueio::detail::evenly_spaced(s), c.evenly_spaced);
     EXPECT_EQ(valueio::detail::is_exact(s), c.exact);
     EXPECT_EQ(valueio::detail::nearer_reads_back(s), c.evenly_spaced || c.exact);
@@ -153,7 +155,7 @@ TEST(shortest, tells_how_the_reals_around_a_value_lie) {
   // k = 23: the shortest decimal is the value itself. From 2^-24 on it is not.
   for (int k = 1; k <= 30; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(valueio::detail::is_exact(shortest(std::ldexp(1.0, -k), false)), k <= 23);
+    EXPECT_EQ(valueio::detail::is_exact(shortest(std::ldexp(1.0, -k), kDouble)), k <= 23);
   }
 }
 

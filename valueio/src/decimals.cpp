@@ -67,17 +67,17 @@ namespace {
 // Covers the rounding of E's own computation and of the sums below.
 constexpr double kSlack = 1e-20;
 
-bool within_tolerance(double v, bool is_float, double back) {
+bool within_tolerance(double v, Kind kind, double back) {
   const double difference =
-      is_float ? v - static_cast<double>(nearest_float(back)) : v - back;
+      kind == Kind::float32 ? v - static_cast<double>(nearest_float(back)) : v - back;
   return std::fabs(difference) < kTolerance;
 }
 
 // One trial: the value formatted at the precision and read back.
-bool trial_passes(double v, bool is_float, char letter, int precision) {
+bool trial_passes(double v, Kind kind, char letter, int precision) {
   char text[kRealTextCapacity];
   const std::size_t length = format_real(text, v, letter, precision);
-  return within_tolerance(v, is_float, read_back({text, length}));
+  return within_tolerance(v, kind, read_back({text, length}));
 }
 
 // A trial whose text is known to show the digits r: only the reading.
@@ -94,7 +94,7 @@ bool rounded_passes(const Shortest& s, const Digits& r) {
     n = static_cast<std::size_t>(
         std::to_chars(text + n, text + sizeof text, r.point - r.count).ptr - text);
   }
-  return within_tolerance(s.value, s.is_float, read_back({text, n}));
+  return within_tolerance(s.value, s.kind, read_back({text, n}));
 }
 
 // Judges each precision of one value from its shortest digits.
@@ -104,12 +104,12 @@ class Judge {
       : s_(s),
         fixed_(fixed),
         magnitude_(std::fabs(s.value)),
-        delta_(s.is_float ? (magnitude_ + 1e-8) * 0x1p-22 + 1e-44
-                          : (magnitude_ + 1e-8) * 0x1p-50),
+        delta_(s.kind == Kind::float32 ? (magnitude_ + 1e-8) * 0x1p-22 + 1e-44
+                                       : (magnitude_ + 1e-8) * 0x1p-50),
         // The unit of S's last digit, or a lower bound of it past 10^22.
         unit_(power_of_ten(std::min(s.point - s.count, 22))),
         // The first magnitude whose real below lies the tolerance away.
-        spread_(magnitude_ > (s.is_float ? 0x1p-6 : 0x1p23)),
+        spread_(magnitude_ > (s.kind == Kind::float32 ? 0x1p-6 : 0x1p23)),
         tail_digits_(-1) {}
 
   // Digits of S after the decimal point (fixed) or after its first digit.
@@ -146,11 +146,11 @@ class Judge {
  private:
   // Whether reading the text back rounds it once, as the claims above need.
   bool single_rounding(int precision) const {
-    return !s_.is_float || (fixed_ && precision <= 8);
+    return s_.kind != Kind::float32 || (fixed_ && precision <= 8);
   }
 
   bool trial(int precision) const {
-    return trial_passes(s_.value, s_.is_float, fixed_ ? 'f' : 'e', precision);
+    return trial_passes(s_.value, s_.kind, fixed_ ? 'f' : 'e', precision);
   }
 
   // |S - S rounded to the grid|, in units of S's last digit, with the last
@@ -201,7 +201,7 @@ bool is_integral(double v) {
   return magnitude >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude;
 }
 
-std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, bool is_float) {
+std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, Kind kind) {
   // Below 2^40 the rounding of the product lies within 2^-14 of a unit of
   // the scaled value, and the read-back's within 2^-13; a float's read-back
   // is rounded once more, by up to 2^-24 of the value.
@@ -219,7 +219,8 @@ std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, bool is_float) {
     // A miss well beyond the tolerance fails without the division, whichever
     // integer the text rounds to; so does a double's near-tie at up to 8
     // decimals (0.25 at one).
-    const double uncertainty = is_float ? kUncertainty + scaled * 0x1p-23 : kUncertainty;
+    const double uncertainty =
+        kind == Kind::float32 ? kUncertainty + scaled * 0x1p-23 : kUncertainty;
     if (miss > kTolerance * scale + uncertainty) continue;
     // Near a tie that may pass, the product's rounding may have chosen the
     // wrong integer.
@@ -227,24 +228,24 @@ std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, bool is_float) {
     // The text's decimal, nearest / scale, reads back as this correctly
     // rounded division does.
     const double back = nearest / scale;
-    if (within_tolerance(magnitude, is_float, back)) {
+    if (within_tolerance(magnitude, kind, back)) {
       return FixedDigits{precision, static_cast<std::uint64_t>(nearest)};
     }
   }
   return std::nullopt;
 }
 
-int decimals_needed(double v, bool is_float, char letter) {
+int decimals_needed(double v, Kind kind, char letter) {
   // Values whose answer needs no digits: an infinity or a NaN, one below the
   // tolerance, an integer in fixed notation.
   if (const int settled = decimals_without_digits(v, letter); settled >= 0) return settled;
   // Fixed notation of a value that stays small at each precision: every
   // text worked out by arithmetic.
   if (is_fixed_letter(letter)) {
-    if (const auto fixed = fixed_digits_by_arithmetic(v, is_float)) return fixed->precision;
+    if (const auto fixed = fixed_digits_by_arithmetic(v, kind)) return fixed->precision;
   }
   // The rest from the shortest digits.
-  return decimals_needed(shortest(v, is_float), letter);
+  return decimals_needed(shortest(v, kind), letter);
 }
 
 int decimals_needed(const Shortest& s, char letter) {

@@ -19,10 +19,10 @@ inline constexpr int kMaxDecimals = 9;
 
 // The least precision from 0 to kMaxDecimals at which v, formatted with
 // letter as printf does, reads back as strtod does closer to v than
-// kTolerance; kMaxDecimals + 1 when none does. For a 32-bit value, pass it
-// widened with is_float set: the read-back is then rounded to 32 bits before
-// it is compared.
-int decimals_needed(double v, bool is_float, char letter);
+// kTolerance; kMaxDecimals + 1 when none does. kind is the real's: a
+// Kind::float32 value comes widened, and its read-back is rounded to 32 bits
+// before it is compared.
+int decimals_needed(double v, Kind kind, char letter);
 
 // The same for a value whose shortest digits are already at hand. The answer
 // comes from those digits where they decide it beyond doubt, and from real
@@ -45,7 +45,7 @@ struct FixedDigits {
 // (format, read back, compare) finds it, where |v| times 10^precision stays
 // below 2^40 and no rounding lies near a tie; nullopt otherwise, and when no
 // precision up to kMaxDecimals passes. v must be finite.
-std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, bool is_float);
+std::optional<FixedDigits> fixed_digits_by_arithmetic(double v, Kind kind);
 
 }  // namespace valueio::detail
 

@@ -16,9 +16,9 @@
 namespace valueio::detail {
 namespace {
 
-// A value kept in its own type: rounded to a float when is_float is set.
-double in_type(double v, bool is_float) {
-  return is_float ? static_cast<double>(nearest_float(v)) : v;
+// A value kept in its own type: rounded to a float for Kind::float32.
+double in_type(double v, Kind kind) {
+  return kind == Kind::float32 ? static_cast<double>(nearest_float(v)) : v;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ struct Split {
   int exponent;
 };
 
-Split split(double v, bool is_float) {
+Split split(double v, Kind kind) {
   double mantissa = 0.0;
   int exponent = 0;
   if (v != 0.0) {
@@ -41,14 +41,14 @@ Split split(double v, bool is_float) {
     const double scale = std::pow(10.0, -exponent);
     // Below 10^-308 the scale itself overflows; take it in two steps.
     mantissa = std::isfinite(scale)
-                   ? in_type(magnitude * scale, is_float)
+                   ? in_type(magnitude * scale, kind)
                    : (magnitude * 1e300) * std::pow(10.0, -exponent - 300);
     // At most five steps: the mantissa starts near [1, 10), and each step
     // multiplies it by ten and brings the exponent one nearer a multiple of
     // three. The bound only guards against a logarithm that is far off.
     for (int step = 0; step < 16 && !(std::abs(exponent) % 3 == 0 && mantissa >= 1.0);
          ++step) {
-      mantissa = in_type(mantissa * 10.0, is_float);
+      mantissa = in_type(mantissa * 10.0, kind);
       --exponent;
     }
     if (v < 0.0) mantissa = -mantissa;
@@ -65,9 +65,9 @@ std::size_t append_exponent(char* out, std::size_t length, int exponent) {
 
 }  // namespace
 
-std::size_t engineering_text(char* out, double v, bool is_float) {
-  Split parts = split(v, is_float);
-  std::size_t length = format_needed(out, parts.mantissa, is_float, 'f');
+std::size_t engineering_text(char* out, double v, Kind kind) {
+  Split parts = split(v, kind);
+  std::size_t length = format_needed(out, parts.mantissa, kind, 'f');
   // A mantissa just below a thousand may read as one with its decimals; it
   // is then 1 of the next exponent, so that a mantissa stays below 1000.
   const std::string_view text(out, length);
@@ -78,8 +78,8 @@ std::size_t engineering_text(char* out, double v, bool is_float) {
   return append_exponent(out, length, parts.exponent);
 }
 
-std::size_t engineering_text_at(char* out, double v, bool is_float, int decimals) {
-  Split parts = split(v, is_float);
+std::size_t engineering_text_at(char* out, double v, Kind kind, int decimals) {
+  Split parts = split(v, kind);
   std::size_t length = format_real(out, parts.mantissa, 'f', decimals);
   // A mantissa that rounds to a thousand is written as that of the next
   // exponent, with the same decimals.
@@ -103,9 +103,9 @@ std::size_t group_mantissa(const char* text, std::size_t length, char* out) {
   return grouped + (length - mantissa);
 }
 
-std::string engineering_text(double v, bool is_float, std::string_view tail) {
+std::string engineering_text(double v, Kind kind, std::string_view tail) {
   char text[kEngineeringCapacity];
-  std::string out(text, engineering_text(text, v, is_float));
+  std::string out(text, engineering_text(text, v, kind));
   out += tail;
   return out;
 }

@@ -44,8 +44,8 @@ std::int64_t read_integer(Kind kind, const void* value) {
   }
 }
 
-double read_real(bool is_float, const void* value) {
-  if (is_float) {
+double read_real(Kind kind, const void* value) {
+  if (kind == Kind::float32) {
     float f;
     std::memcpy(&f, value, sizeof f);
     return f;

@@ -84,9 +84,11 @@ inline std::size_t string_length(const char* string, std::size_t room = kStringR
 // or integer kind) says; a Kind::uint64 as the same 64 bits.
 std::int64_t read_integer(Kind kind, const void* value);
 
-// The real behind value, a float when is_float is set and a double
-// otherwise, as a double.
-double read_real(bool is_float, const void* value);
+// The real behind value, a float for Kind::float32 and a double for
+// Kind::float64, as a double. Past this, a real travels as a double and its
+// kind: the stages that write a real's text take a float widened, and its
+// kind tells them to read their texts back at 32 bits.
+double read_real(Kind kind, const void* value);
 
 // The code cf gives for the scanned letters: a kind's code, or -1 or -3 for
 // letters that name no kind. Writes nothing.

@@ -30,11 +30,12 @@ std::size_t without_commas(char* text, std::size_t length) {
 
 // The fewest digits that read back as v: fixed notation, grouped, or an
 // exponent, whichever is shorter.
-std::size_t shortest_text(char* out, double v, bool is_float) {
+std::size_t shortest_text(char* out, double v, Kind kind) {
   char digits[64];
-  const auto written = is_float ? std::to_chars(digits, digits + sizeof digits,
-                                                static_cast<float>(v))
-                                : std::to_chars(digits, digits + sizeof digits, v);
+  const auto written =
+      kind == Kind::float32
+          ? std::to_chars(digits, digits + sizeof digits, static_cast<float>(v))
+          : std::to_chars(digits, digits + sizeof digits, v);
   const auto length = static_cast<std::size_t>(written.ptr - digits);
   const std::string_view text(digits, length);
   if (!std::isfinite(v) || has_exponent_letter(text)) {
@@ -45,7 +46,7 @@ std::size_t shortest_text(char* out, double v, bool is_float) {
 }
 
 // A real with fixed decimals in the layout's notation.
-std::size_t real_at_decimals(char* out, double v, bool is_float, const Layout& layout) {
+std::size_t real_at_decimals(char* out, double v, Kind kind, const Layout& layout) {
   const int decimals = layout.decimals > kMaxRealPrecision ? kMaxRealPrecision : layout.decimals;
   bool engineering = layout.notation == Notation::engineering;
   if (layout.notation == Notation::general) {
@@ -55,7 +56,7 @@ std::size_t real_at_decimals(char* out, double v, bool is_float, const Layout& l
   }
   if (std::isfinite(v) && engineering) {
     char text[kEngineeringCapacity];
-    return group_mantissa(text, engineering_text_at(text, v, is_float, decimals), out);
+    return group_mantissa(text, engineering_text_at(text, v, kind, decimals), out);
   }
   char text[kRealTextCapacity];
   const std::size_t length = format_real(text, v, 'f', decimals);
@@ -91,14 +92,13 @@ std::string_view laid_out_text(Kind kind, const void* value, const Layout& layou
   if (kind == Kind::string) return string_text(*static_cast<const std::string*>(value));
   std::size_t length;
   if (is_real(kind)) {
-    const bool is_float = kind == Kind::float32;
-    const double v = read_real(is_float, value);
+    const double v = read_real(kind, value);
     if (layout.notation == Notation::shortest) {
-      length = shortest_text(buffer, v, is_float);
+      length = shortest_text(buffer, v, kind);
     } else if (layout.decimals >= 0) {
-      length = real_at_decimals(buffer, v, is_float, layout);
+      length = real_at_decimals(buffer, v, kind, layout);
     } else {
-      length = real_number_text(buffer, v, is_float, static_cast<char>(layout.notation));
+      length = real_number_text(buffer, v, kind, static_cast<char>(layout.notation));
     }
   } else {
     length = number_text(buffer, kind, value, 'f');

@@ -19,36 +19,35 @@ namespace valueio::detail {
 namespace {
 
 // The engineering text of a finite real, its mantissa grouped, into out.
-std::size_t grouped_engineering_text(char* out, double v, bool is_float) {
+std::size_t grouped_engineering_text(char* out, double v, Kind kind) {
   char text[kEngineeringCapacity];
-  return group_mantissa(text, engineering_text(text, v, is_float), out);
+  return group_mantissa(text, engineering_text(text, v, kind), out);
 }
 
 }  // namespace
 
-std::size_t real_number_text(char* out, double v, bool is_float, char letter) {
+std::size_t real_number_text(char* out, double v, Kind kind, char letter) {
   // The text of a finite value with "e" is engineering text, whatever its
   // decimals.
   if (std::isfinite(v) && is_scientific_letter(letter)) {
-    return grouped_engineering_text(out, v, is_float);
+    return grouped_engineering_text(out, v, kind);
   }
-  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, is_float, letter);
+  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, kind, letter);
   // "g": engineering text where it shows an exponent of its own choosing.
   char number[kRealTextCapacity];
-  const std::size_t length = format_needed(number, v, is_float, letter);
+  const std::size_t length = format_needed(number, v, kind, letter);
   if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
     std::memcpy(out, number, length);
     return length;
   }
-  if (has_exponent_letter({number, length})) return grouped_engineering_text(out, v, is_float);
+  if (has_exponent_letter({number, length})) return grouped_engineering_text(out, v, kind);
   // Without an exponent it is a plain number.
   return group_plain_number(number, length, out);
 }
 
 std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
   if (is_real(kind)) {
-    const bool is_float = kind == Kind::float32;
-    return real_number_text(out, read_real(is_float, value), is_float, letter);
+    return real_number_text(out, read_real(kind, value), kind, letter);
   }
   if (kind == Kind::character) {
     std::memcpy(out, value, 1);

@@ -18,8 +18,8 @@ namespace valueio::detail {
 // Returns its length. Allocates nothing.
 std::size_t number_text(char* out, Kind kind, const void* value, char letter);
 
-// The same for a real, a float passed widened with is_float set.
-std::size_t real_number_text(char* out, double v, bool is_float, char letter);
+// The same for a real of kind Kind::float32 (passed widened) or Kind::float64.
+std::size_t real_number_text(char* out, double v, Kind kind, char letter);
 
 }  // namespace valueio::detail
 

@@ -237,7 +237,7 @@ std::size_t write_scaled_grouped(char* out, bool negative, std::uint64_t scaled,
 
 }  // namespace
 
-std::size_t format_needed(char* out, double v, bool is_float, char letter) {
+std::size_t format_needed(char* out, double v, Kind kind, char letter) {
   // In fixed notation an integer needs no decimals, and below 2^53 its text
   // is its digits.
   const double magnitude = std::fabs(v);
@@ -251,14 +251,14 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   // In fixed notation, a value that stays small at each precision has its
   // text worked out by arithmetic: the digits of |v| times 10^precision.
   if (is_fixed_letter(letter)) {
-    if (const auto fixed = fixed_digits_by_arithmetic(v, is_float)) {
+    if (const auto fixed = fixed_digits_by_arithmetic(v, kind)) {
       return write_scaled(out, std::signbit(v), *fixed);
     }
   }
 
   // The shortest digits tell the decimals needed, and mostly the text's
   // digits too: the shortest digits rounded off, or all of them shown.
-  const Shortest s = shortest(v, is_float);
+  const Shortest s = shortest(v, kind);
   const int precision = decimals_needed(s, letter);
   if (s.has_digits) {
     const TextShape shape = shape_of(s, letter, precision);
@@ -272,16 +272,16 @@ std::size_t format_needed(char* out, double v, bool is_float, char letter) {
   return format_real(out, v, letter, precision);
 }
 
-std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter) {
+std::size_t grouped_fixed_needed(char* out, double v, Kind kind, char letter) {
   const double magnitude = std::fabs(v);
   if (magnitude < 0x1p53 && is_integral(v)) {
     return write_scaled_grouped(out, std::signbit(v), static_cast<std::uint64_t>(magnitude), 0);
   }
-  if (const auto fixed = fixed_digits_by_arithmetic(v, is_float)) {
+  if (const auto fixed = fixed_digits_by_arithmetic(v, kind)) {
     return write_scaled_grouped(out, std::signbit(v), fixed->scaled, fixed->precision);
   }
   char text[kRealTextCapacity];
-  const std::size_t length = format_needed(text, v, is_float, letter);
+  const std::size_t length = format_needed(text, v, kind, letter);
   if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
     std::memcpy(out, text, length);
     return length;

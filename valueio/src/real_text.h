@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "kinds.h"
 #include "real_at_precision.h"
 
 namespace valueio::detail {
@@ -15,15 +16,15 @@ namespace valueio::detail {
 inline constexpr std::size_t kNumberTextCapacity = kRealTextCapacity * 4 / 3 + 8;
 
 // Writes the real with the decimals it needs for letter into out, which holds
-// kRealTextCapacity characters; returns the length. A float is passed
-// widened, with is_float set.
-std::size_t format_needed(char* out, double v, bool is_float, char letter);
+// kRealTextCapacity characters; returns the length. kind is the real's
+// (a Kind::float32 value passed widened).
+std::size_t format_needed(char* out, double v, Kind kind, char letter);
 
 // The text of a real in fixed notation (letter 'f' or 'F') with the decimals
 // it needs, grouped: format_needed's text with group_plain_number's commas,
-// into out (kNumberTextCapacity characters). Returns its length. A float is
-// passed widened, with is_float set.
-std::size_t grouped_fixed_needed(char* out, double v, bool is_float, char letter);
+// into out (kNumberTextCapacity characters). Returns its length. kind as for
+// format_needed.
+std::size_t grouped_fixed_needed(char* out, double v, Kind kind, char letter);
 
 }  // namespace valueio::detail
 

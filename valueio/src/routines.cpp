@@ -33,9 +33,9 @@ std::int16_t ndp(const void* value, const char* letters) {
   if (value == nullptr || letters == nullptr) return 0;
   detail::LetterScan scan;
   const std::int8_t code = classify_and_report(letters, scan);
-  const bool is_float = code == VAL_FLOAT;
+  const auto kind = code == VAL_FLOAT ? detail::Kind::float32 : detail::Kind::float64;
   return static_cast<std::int16_t>(detail::decimals_needed(
-      detail::read_real(is_float, value), is_float, scan.real_letter()));
+      detail::read_real(kind, value), kind, scan.real_letter()));
 }
 
 int vpr(const char* label, const void* value, const char* letters) {

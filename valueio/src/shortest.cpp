@@ -87,16 +87,16 @@ double spacing_above_in(const Shortest& s) {
 
 }  // namespace
 
-Shortest shortest(double value, bool is_float) {
+Shortest shortest(double value, Kind kind) {
   Shortest s{};
   s.value = value;
-  s.is_float = is_float;
+  s.kind = kind;
   s.negative = std::signbit(value);
   s.has_digits = std::isfinite(value) && value != 0.0;
   if (!s.has_digits) return s;
 
   char text[32];
-  const auto result = is_float
+  const auto result = kind == Kind::float32
       ? std::to_chars(text, text + sizeof text, static_cast<float>(value),
                       std::chars_format::scientific)
       : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
@@ -142,18 +142,18 @@ Rounded round_to(const Shortest& s, int keep) {
 }
 
 bool evenly_spaced(const Shortest& s) {
-  return s.is_float ? spaced_evenly_in<float, std::uint32_t>(s)
-                    : spaced_evenly_in<double, std::uint64_t>(s);
+  return s.kind == Kind::float32 ? spaced_evenly_in<float, std::uint32_t>(s)
+                                 : spaced_evenly_in<double, std::uint64_t>(s);
 }
 
 bool is_exact(const Shortest& s) {
-  return s.is_float ? exact_in<float, std::uint32_t>(s)
-                    : exact_in<double, std::uint64_t>(s);
+  return s.kind == Kind::float32 ? exact_in<float, std::uint32_t>(s)
+                                 : exact_in<double, std::uint64_t>(s);
 }
 
 double spacing_above(const Shortest& s) {
-  return s.is_float ? spacing_above_in<float, std::uint32_t>(s)
-                    : spacing_above_in<double, std::uint64_t>(s);
+  return s.kind == Kind::float32 ? spacing_above_in<float, std::uint32_t>(s)
+                                 : spacing_above_in<double, std::uint64_t>(s);
 }
 
 }  // namespace valueio::detail

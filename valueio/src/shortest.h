@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "kinds.h"
+
 namespace valueio::detail {
 
 // Digits and the place of their point: the magnitude
@@ -18,18 +20,18 @@ struct Digits {
   char digits[24];
 };
 
-// A real in its type (a float widened to a double, with is_float set)
+// A real of its kind (Kind::float32 widened to a double, or Kind::float64)
 // and, when it is finite and not zero, its shortest digits: 1 to 17 of
 // them, the first and the last not zero, |value| rounded to them. Of
 // several shortest ones they are those nearest the value.
 struct Shortest : Digits {
   double value;
-  bool is_float;
+  Kind kind;
   bool has_digits;  // value is finite and not zero
   bool negative;
 };
 
-Shortest shortest(double value, bool is_float);
+Shortest shortest(double value, Kind kind);
 
 // d1 ... d_count as an integer.
 std::uint64_t significand_of(const Shortest& s);

@@ -67,15 +67,14 @@ std::optional<std::string> integer_or_string(Kind kind, const void* value,
 }
 
 // The engineering text with its mantissa grouped.
-std::string grouped_engineering_text(double v, bool is_float, std::string_view tail) {
-  std::string text = engineering_text(v, is_float, tail);
+std::string grouped_engineering_text(double v, Kind kind, std::string_view tail) {
+  std::string text = engineering_text(v, kind, tail);
   group_digits(text, text.find(" E"));
   return text;
 }
 
 std::optional<std::string> real(Kind kind, const void* value, const LetterScan& scan) {
-  const bool is_float = kind == Kind::float32;
-  const double v = read_real(is_float, value);
+  const double v = read_real(kind, value);
 
   if (!scan.has(LetterScan::kPercent)) {
     // "%." and the decimals the value needs, the first real letter and the
@@ -86,7 +85,7 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
                                 static_cast<std::size_t>(scan.end - scan.first_real - 1));
     const bool engineering = std::isfinite(v) && has_exponent_letter(tail);
     char number[kNumberTextCapacity];
-    std::string text(number, real_number_text(number, v, is_float, engineering ? 'e' : letter));
+    std::string text(number, real_number_text(number, v, kind, engineering ? 'e' : letter));
     text += tail;
     return text;
   }
@@ -103,7 +102,7 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
   // engineering text.
   if (std::isfinite(v) && (has_exponent_letter(text) || has_exponent_letter(converted) ||
                            has_exponent_letter(tail))) {
-    return grouped_engineering_text(v, is_float, tail);
+    return grouped_engineering_text(v, kind, tail);
   }
   if (is_grouped_conversion(c->conversion)) group_digits(converted, converted.size());
   text += converted;
