@@ -131,7 +131,7 @@ void check_real(Differences& differences, ModelAnswers& answers, T value, const 
                         [&] { return "decimals from the shortest decimal of " + what(); });
     // The text at those decimals, before any engineering text replaces it.
     char number[valueio::detail::kRealTextCapacity];
-    const std::string needed(number, valueio::detail::format_needed(number, v, kind, letter));
+    const std::string needed(number, valueio::detail::real_text(number, v, kind, letter));
     differences.compare(needed, answers.answer(arguments, needed, [&] {
                           return model::printf_real(v, letter, decimals);
                         }),

@@ -90,7 +90,7 @@ int valueio_fprompt_within(FILE* in, FILE* out, const char* label, void* dest,
 int valueio_to_text(char* buffer, size_t size, const void* value, const char* letters) {
   namespace d = valueio::detail;
   d::LetterScan scan;
-  const auto text = d::printed_text(d::kind_of_code(d::classify(letters, scan)), value, scan);
+  const auto text = d::printed_value_text(d::kind_of_code(d::classify(letters, scan)), value, scan);
   const bool fits = text && text->size() < size;
   if (buffer != nullptr && size > 0) {
     const std::size_t length = fits ? text->size() : 0;

@@ -2,54 +2,9 @@
 // The decimals a real needs: the least precision at which its text reads
 // back within the tolerance, ndp's answer.
 //
-// Formatting a real at each precision in turn and reading every text back
-// costs ten formatter calls for a value like 1/3. Instead the value's
-// shortest digits S are taken once, and each precision is judged from them:
-//
-// - The text at precision i is the value x rounded to a grid of 10^-i (for
-//   "f") or to i + 1 significant digits (for "e"); "g" at precision i is "e"
-//   at max(i, 1) - 1 in value. Rounding S to that grid gives a number whose
-//   distance E from S differs from the text's distance from x by at most
-//   |x - S|, half a unit in the last place of the value's type: no grid
-//   midpoint lies between x and S, or S would not be the shortest.
-// - Reading the text back and subtracting adds at most about one more unit
-//   in the last place. With delta the sum of these, E + delta below the
-//   tolerance passes and E - delta at or above it fails.
-// - Where S needs no rounding at all (the precision shows every digit of S),
-//   the text lies at least as near x as S does, so it reads back to x itself
-//   whenever the reals around x lie evenly spaced; x then passes.
-// - Where the reals of the type lie at least the tolerance apart, a text
-//   with fewer digits than S reads back to another real (S is the shortest
-//   that does not), and misses by at least that spacing.
-//
-// Only a precision that none of these settles, a text that misses by the
-// tolerance within delta, or one whose rounding is an exact tie, is tried
-// for real: from S's rounded digits when they are the text's, else by
-// formatting the value.
-//
-// A 32-bit value is read back at 64 bits and then rounded to 32. The two
-// roundings act as one for a text of at most eight decimals (any such text is
-// either a midpoint of the 32-bit grid or further from one than half a 64-bit
-// unit); other texts of a 32-bit value are tried from their digits.
-//
-// Fixed notation needs no digits at all where x·10^i stays below 2^40 at
-// every precision i tried. In units of the text's last decimal, 10^-i, the
-// product x·10^i (10^i is exact) is rounded by at most 2^-14, reading the
-// text back by at most 2^-13, and a 32-bit read-back once more by at most
-// 2^-24 of the scaled value. Let m be the rounded product's distance to its
-// nearest integer and u = 2^-11 (and 2^-23 of the scaled value more for a
-// 32-bit value), more than those roundings add up to. The text at precision
-// i shows the integer nearest the exact x·10^i, which lies at least
-// m - 2^-14 from it, so:
-//
-// - m above 10^-9·10^i + u fails, whichever integer the text shows. A
-//   near-tie (m about 1/2) fails so at every precision up to 8 for a double,
-//   10^-9·10^8 + u lying well below 1/2: 0.25 at one decimal, 2.5 at none.
-// - Otherwise, with m below 1/2 - 2^-11, the rounded product is that very
-//   integer, its decimal reads back as the correctly rounded quotient
-//   N / 10^i does, and that quotient is compared as a read-back is.
-// - A near-tie that the first case leaves open (at nine decimals, or a large
-//   32-bit value) goes to the shortest digits, as does a product from 2^40.
+// Why judging each precision from the shortest digits, or by arithmetic in
+// fixed notation, gives what formatting and reading back would: "The
+// decimals a real needs" in this folder's README.md.
 #include "decimals.h"
 
 #include <algorithm>

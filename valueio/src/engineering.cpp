@@ -65,9 +65,9 @@ std::size_t append_exponent(char* out, std::size_t length, int exponent) {
 
 }  // namespace
 
-std::size_t engineering_text(char* out, double v, Kind kind) {
+std::size_t engineering_real_text(char* out, double v, Kind kind) {
   Split parts = split(v, kind);
-  std::size_t length = format_needed(out, parts.mantissa, kind, 'f');
+  std::size_t length = real_text(out, parts.mantissa, kind, 'f');
   // A mantissa just below a thousand may read as one with its decimals; it
   // is then 1 of the next exponent, so that a mantissa stays below 1000.
   const std::string_view text(out, length);
@@ -78,7 +78,7 @@ std::size_t engineering_text(char* out, double v, Kind kind) {
   return append_exponent(out, length, parts.exponent);
 }
 
-std::size_t engineering_text_at(char* out, double v, Kind kind, int decimals) {
+std::size_t engineering_real_text_at(char* out, double v, Kind kind, int decimals) {
   Split parts = split(v, kind);
   std::size_t length = format_real(out, parts.mantissa, 'f', decimals);
   // A mantissa that rounds to a thousand is written as that of the next
@@ -103,9 +103,9 @@ std::size_t group_mantissa(const char* text, std::size_t length, char* out) {
   return grouped + (length - mantissa);
 }
 
-std::string engineering_text(double v, Kind kind, std::string_view tail) {
+std::string engineering_real_text(double v, Kind kind, std::string_view tail) {
   char text[kEngineeringCapacity];
-  std::string out(text, engineering_text(text, v, kind));
+  std::string out(text, engineering_real_text(text, v, kind));
   out += tail;
   return out;
 }

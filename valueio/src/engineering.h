@@ -24,11 +24,11 @@ inline constexpr std::size_t kEngineeringCapacity = kRealTextCapacity + 8;
 
 // The engineering text of a finite real, written into out
 // (kEngineeringCapacity characters) without a tail; returns its length.
-std::size_t engineering_text(char* out, double v, Kind kind);
+std::size_t engineering_real_text(char* out, double v, Kind kind);
 
 // The same with a mantissa of the given decimals (clamped to 0..17), as a
 // table's column has them: 0.0125 with 2 gives "12.50 E-3".
-std::size_t engineering_text_at(char* out, double v, Kind kind, int decimals);
+std::size_t engineering_real_text_at(char* out, double v, Kind kind, int decimals);
 
 // An engineering text of length characters, its mantissa grouped, into
 // out (kNumberTextCapacity characters); returns the length written.
@@ -40,7 +40,7 @@ std::size_t group_mantissa(const char* text, std::size_t length, char* out);
 // -1000 with its decimals is written 1 or -1 of the next exponent: 1e21
 // gives "1 E21", not "1000 E18". A Kind::float32 value is passed
 // widened, and its mantissa is kept a float.
-std::string engineering_text(double v, Kind kind, std::string_view tail);
+std::string engineering_real_text(double v, Kind kind, std::string_view tail);
 
 }  // namespace valueio::detail
 

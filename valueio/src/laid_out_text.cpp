@@ -56,7 +56,7 @@ std::size_t real_at_decimals(char* out, double v, Kind kind, const Layout& layou
   }
   if (std::isfinite(v) && engineering) {
     char text[kEngineeringCapacity];
-    return group_mantissa(text, engineering_text_at(text, v, kind, decimals), out);
+    return group_mantissa(text, engineering_real_text_at(text, v, kind, decimals), out);
   }
   char text[kRealTextCapacity];
   const std::size_t length = format_real(text, v, 'f', decimals);
@@ -69,7 +69,7 @@ std::size_t real_at_decimals(char* out, double v, Kind kind, const Layout& layou
 
 }  // namespace
 
-std::string_view string_text(std::string_view string) {
+std::string_view string_value_text(std::string_view string) {
   if (string.size() <= kStringRoom) return string;
   // The last character that begins within the room: cut before it when its
   // lead byte and continuation bytes say it runs past the room. Bytes that
@@ -87,9 +87,9 @@ std::string_view string_text(std::string_view string) {
   return string.substr(0, start);
 }
 
-std::string_view laid_out_text(Kind kind, const void* value, const Layout& layout,
+std::string_view laid_out_value_text(Kind kind, const void* value, const Layout& layout,
                                char (&buffer)[kLaidOutCapacity]) {
-  if (kind == Kind::string) return string_text(*static_cast<const std::string*>(value));
+  if (kind == Kind::string) return string_value_text(*static_cast<const std::string*>(value));
   std::size_t length;
   if (is_real(kind)) {
     const double v = read_real(kind, value);
@@ -98,10 +98,10 @@ std::string_view laid_out_text(Kind kind, const void* value, const Layout& layou
     } else if (layout.decimals >= 0) {
       length = real_at_decimals(buffer, v, kind, layout);
     } else {
-      length = real_number_text(buffer, v, kind, static_cast<char>(layout.notation));
+      length = real_bare_value_text(buffer, v, kind, static_cast<char>(layout.notation));
     }
   } else {
-    length = number_text(buffer, kind, value, 'f');
+    length = bare_value_text(buffer, kind, value, 'f');
   }
   if (!layout.grouping && kind != Kind::character) length = without_commas(buffer, length);
   return {buffer, length};

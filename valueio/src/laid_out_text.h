@@ -22,12 +22,12 @@ inline constexpr std::size_t kLaidOutCapacity = kNumberTextCapacity + 16;
 // blanks: in buffer for a number or a character; for a std::string, its
 // first 40 bytes, fewer where the 40th would split a UTF-8 character.
 // Allocates nothing.
-std::string_view laid_out_text(Kind kind, const void* value, const Layout& layout,
+std::string_view laid_out_value_text(Kind kind, const void* value, const Layout& layout,
                                char (&buffer)[kLaidOutCapacity]);
 
-// A string value's text, as laid_out_text gives it: at most kStringRoom
+// A string value's text, as laid_out_value_text gives it: at most kStringRoom
 // bytes, cut before a UTF-8 character that would not fit whole.
-std::string_view string_text(std::string_view string);
+std::string_view string_value_text(std::string_view string);
 
 // The blanks before and after a text in its field, which is layout.width
 // characters wide at least; a text counts its UTF-8 characters.

@@ -21,21 +21,21 @@ namespace {
 // The engineering text of a finite real, its mantissa grouped, into out.
 std::size_t grouped_engineering_text(char* out, double v, Kind kind) {
   char text[kEngineeringCapacity];
-  return group_mantissa(text, engineering_text(text, v, kind), out);
+  return group_mantissa(text, engineering_real_text(text, v, kind), out);
 }
 
 }  // namespace
 
-std::size_t real_number_text(char* out, double v, Kind kind, char letter) {
+std::size_t real_bare_value_text(char* out, double v, Kind kind, char letter) {
   // The text of a finite value with "e" is engineering text, whatever its
   // decimals.
   if (std::isfinite(v) && is_scientific_letter(letter)) {
     return grouped_engineering_text(out, v, kind);
   }
-  if (is_fixed_letter(letter)) return grouped_fixed_needed(out, v, kind, letter);
+  if (is_fixed_letter(letter)) return grouped_fixed_real_text(out, v, kind, letter);
   // "g": engineering text where it shows an exponent of its own choosing.
   char number[kRealTextCapacity];
-  const std::size_t length = format_needed(number, v, kind, letter);
+  const std::size_t length = real_text(number, v, kind, letter);
   if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
     std::memcpy(out, number, length);
     return length;
@@ -45,9 +45,9 @@ std::size_t real_number_text(char* out, double v, Kind kind, char letter) {
   return group_plain_number(number, length, out);
 }
 
-std::size_t number_text(char* out, Kind kind, const void* value, char letter) {
+std::size_t bare_value_text(char* out, Kind kind, const void* value, char letter) {
   if (is_real(kind)) {
-    return real_number_text(out, read_real(kind, value), kind, letter);
+    return real_bare_value_text(out, read_real(kind, value), kind, letter);
   }
   if (kind == Kind::character) {
     std::memcpy(out, value, 1);

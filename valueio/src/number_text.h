@@ -16,10 +16,10 @@ namespace valueio::detail {
 // as vpr writes it for the kind's bare letters, the reals in the notation of
 // letter ('f', 'e' or 'g'), into out (kNumberTextCapacity characters).
 // Returns its length. Allocates nothing.
-std::size_t number_text(char* out, Kind kind, const void* value, char letter);
+std::size_t bare_value_text(char* out, Kind kind, const void* value, char letter);
 
 // The same for a real of kind Kind::float32 (passed widened) or Kind::float64.
-std::size_t real_number_text(char* out, double v, Kind kind, char letter);
+std::size_t real_bare_value_text(char* out, double v, Kind kind, char letter);
 
 }  // namespace valueio::detail
 

@@ -15,7 +15,7 @@ namespace valueio::detail {
 int print_by_letters(std::FILE* out, const char* label, const void* value, const char* letters) {
   LetterScan scan;
   const std::int8_t code = classify(letters, scan);
-  const auto text = printed_text(kind_of_code(code), value, scan);
+  const auto text = printed_value_text(kind_of_code(code), value, scan);
   if (!text) {
     OutputBuffer lines;
     append_cf_error(lines, code);
@@ -28,7 +28,7 @@ int print_by_letters(std::FILE* out, const char* label, const void* value, const
 int print_typed(std::FILE* out, const char* label, Kind kind, const void* value,
                 const Layout& layout, std::string_view tail) {
   char buffer[kLaidOutCapacity];
-  const std::string_view text = laid_out_text(kind, value, layout, buffer);
+  const std::string_view text = laid_out_value_text(kind, value, layout, buffer);
   const FieldBlanks blanks = field_blanks(text, layout);
   return write_value(out, label, text, tail, blanks.before, blanks.after);
 }
@@ -36,7 +36,7 @@ int print_typed(std::FILE* out, const char* label, Kind kind, const void* value,
 std::to_chars_result typed_text(char* first, char* last, Kind kind, const void* value,
                                 const Layout& layout) {
   char buffer[kLaidOutCapacity];
-  const std::string_view text = laid_out_text(kind, value, layout, buffer);
+  const std::string_view text = laid_out_value_text(kind, value, layout, buffer);
   if (layout.width <= 0) {  // most texts have no field to fill
     if (first == nullptr || last < first || static_cast<std::size_t>(last - first) < text.size()) {
       return {last, std::errc::value_too_large};

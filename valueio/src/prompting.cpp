@@ -321,18 +321,18 @@ Answer prompt_by_letters(std::FILE* in, std::FILE* out, const char* label, void*
       store_default(*kind, dest, def);
       return Answer::refused;
     }
-    asked.reason = reason_of(printed_text(kind, min.bytes, scan).value_or(""),
-                             printed_text(kind, max.bytes, scan).value_or(""));
+    asked.reason = reason_of(printed_value_text(kind, min.bytes, scan).value_or(""),
+                             printed_value_text(kind, max.bytes, scan).value_or(""));
   }
   // A real's bare letters with nothing after them, as in "lf", give the
   // number's text alone, made here without a string.
   if (is_real(*kind) && !scan.has(LetterScan::kPercent) && !scan.has(LetterScan::kNewline) &&
       scan.first_real + 1 == scan.end) {
     char number[kNumberTextCapacity];
-    prompt.append(std::string_view(number, number_text(number, *kind, shown.bytes,
+    prompt.append(std::string_view(number, bare_value_text(number, *kind, shown.bytes,
                                                        *scan.first_real)));
   } else {
-    const auto text = printed_text(kind, shown.bytes, scan);
+    const auto text = printed_value_text(kind, shown.bytes, scan);
     prompt.append(text ? std::string_view(*text) : kVprError);
   }
   append_unit(prompt, unit);
@@ -354,13 +354,13 @@ Answer prompt_typed(std::FILE* in, std::FILE* out, const char* label, Kind kind,
     ends.width = 0;
     char min_text[kLaidOutCapacity];
     char max_text[kLaidOutCapacity];
-    asked.reason = reason_of(laid_out_text(kind, min, ends, min_text),
-                             laid_out_text(kind, max, ends, max_text));
+    asked.reason = reason_of(laid_out_value_text(kind, min, ends, min_text),
+                             laid_out_value_text(kind, max, ends, max_text));
   }
   OutputBuffer prompt;
   start_prompt(prompt, label);
   char shown[kLaidOutCapacity];
-  const std::string_view text = laid_out_text(kind, def, layout, shown);
+  const std::string_view text = laid_out_value_text(kind, def, layout, shown);
   const FieldBlanks blanks = field_blanks(text, layout);
   prompt.append(std::string(blanks.before, ' '));
   prompt.append(text);

@@ -237,7 +237,7 @@ std::size_t write_scaled_grouped(char* out, bool negative, std::uint64_t scaled,
 
 }  // namespace
 
-std::size_t format_needed(char* out, double v, Kind kind, char letter) {
+std::size_t real_text(char* out, double v, Kind kind, char letter) {
   // In fixed notation an integer needs no decimals, and below 2^53 its text
   // is its digits.
   const double magnitude = std::fabs(v);
@@ -272,7 +272,7 @@ std::size_t format_needed(char* out, double v, Kind kind, char letter) {
   return format_real(out, v, letter, precision);
 }
 
-std::size_t grouped_fixed_needed(char* out, double v, Kind kind, char letter) {
+std::size_t grouped_fixed_real_text(char* out, double v, Kind kind, char letter) {
   const double magnitude = std::fabs(v);
   if (magnitude < 0x1p53 && is_integral(v)) {
     return write_scaled_grouped(out, std::signbit(v), static_cast<std::uint64_t>(magnitude), 0);
@@ -281,7 +281,7 @@ std::size_t grouped_fixed_needed(char* out, double v, Kind kind, char letter) {
     return write_scaled_grouped(out, std::signbit(v), fixed->scaled, fixed->precision);
   }
   char text[kRealTextCapacity];
-  const std::size_t length = format_needed(text, v, kind, letter);
+  const std::size_t length = real_text(text, v, kind, letter);
   if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
     std::memcpy(out, text, length);
     return length;

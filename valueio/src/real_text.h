@@ -18,13 +18,13 @@ inline constexpr std::size_t kNumberTextCapacity = kRealTextCapacity * 4 / 3 + 8
 // Writes the real with the decimals it needs for letter into out, which holds
 // kRealTextCapacity characters; returns the length. kind is the real's
 // (a Kind::float32 value passed widened).
-std::size_t format_needed(char* out, double v, Kind kind, char letter);
+std::size_t real_text(char* out, double v, Kind kind, char letter);
 
 // The text of a real in fixed notation (letter 'f' or 'F') with the decimals
-// it needs, grouped: format_needed's text with group_plain_number's commas,
+// it needs, grouped: real_text's text with group_plain_number's commas,
 // into out (kNumberTextCapacity characters). Returns its length. kind as for
-// format_needed.
-std::size_t grouped_fixed_needed(char* out, double v, Kind kind, char letter);
+// real_text.
+std::size_t grouped_fixed_real_text(char* out, double v, Kind kind, char letter);
 
 }  // namespace valueio::detail
 

@@ -30,7 +30,7 @@ Answer prompt_std_string(std::FILE* in, std::FILE* out, const char* label, std::
   AnswerBuffer answer;
   // The default is shown as show writes a string: its first 40 bytes, no
   // UTF-8 character split.
-  const Answer outcome = prompt_string(in, out, label, string_text(def), answer);
+  const Answer outcome = prompt_string(in, out, label, string_value_text(def), answer);
   if (outcome == Answer::stored) {
     dest = answer;
   } else {
@@ -69,7 +69,7 @@ std::string string_laid_out(std::int8_t code, const void* value, const Layout& l
   const auto kind = kind_of_typed_code(code);
   if (!kind || value == nullptr) return {};
   char buffer[kLaidOutCapacity];
-  const std::string_view text = laid_out_text(*kind, value, layout, buffer);
+  const std::string_view text = laid_out_value_text(*kind, value, layout, buffer);
   const FieldBlanks blanks = field_blanks(text, layout);
   std::string out(blanks.before, ' ');
   out += text;

@@ -30,7 +30,7 @@ bool is_bare_integer(const char* letters) {
 // The digits of an integer, grouped for the kinds from Kind::int16 up.
 std::string integer_digits(Kind kind, const void* value) {
   char text[kNumberTextCapacity];
-  return std::string(text, number_text(text, kind, value, 'f'));
+  return std::string(text, bare_value_text(text, kind, value, 'f'));
 }
 
 // A string value, read no further than its room.
@@ -68,12 +68,13 @@ std::optional<std::string> integer_or_string(Kind kind, const void* value,
 
 // The engineering text with its mantissa grouped.
 std::string grouped_engineering_text(double v, Kind kind, std::string_view tail) {
-  std::string text = engineering_text(v, kind, tail);
+  std::string text = engineering_real_text(v, kind, tail);
   group_digits(text, text.find(" E"));
   return text;
 }
 
-std::optional<std::string> real(Kind kind, const void* value, const LetterScan& scan) {
+// A real's value text by its letters.
+std::optional<std::string> real_value_text(Kind kind, const void* value, const LetterScan& scan) {
   const double v = read_real(kind, value);
 
   if (!scan.has(LetterScan::kPercent)) {
@@ -85,7 +86,8 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
                                 static_cast<std::size_t>(scan.end - scan.first_real - 1));
     const bool engineering = std::isfinite(v) && has_exponent_letter(tail);
     char number[kNumberTextCapacity];
-    std::string text(number, real_number_text(number, v, kind, engineering ? 'e' : letter));
+    std::string text(number,
+                     real_bare_value_text(number, v, kind, engineering ? 'e' : letter));
     text += tail;
     return text;
   }
@@ -113,7 +115,7 @@ std::optional<std::string> real(Kind kind, const void* value, const LetterScan& 
 }  // namespace
 
 std::optional<std::string> value_text(Kind kind, const void* value, const LetterScan& scan) {
-  if (is_real(kind)) return real(kind, value, scan);
+  if (is_real(kind)) return real_value_text(kind, value, scan);
   // Bare integer letters name an integer kind: they hold no "c" or "s".
   if (is_bare_integer(scan.begin)) return integer_digits(kind, value);
   return integer_or_string(kind, value, scan);
@@ -123,7 +125,7 @@ std::optional<std::string> value_text(Kind kind, const void* value, const char* 
   return value_text(kind, value, scan_letters(letters));
 }
 
-std::optional<std::string> printed_text(std::optional<Kind> kind, const void* value,
+std::optional<std::string> printed_value_text(std::optional<Kind> kind, const void* value,
                                         const LetterScan& scan) {
   if (!kind || value == nullptr) return std::nullopt;
   auto text = value_text(*kind, value, scan);

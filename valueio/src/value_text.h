@@ -23,7 +23,7 @@ std::optional<std::string> value_text(Kind kind, const void* value, const char* 
 // What vpr writes after the label: the value's text, and a newline that the
 // letters hold but the text lost (one that stood before a real's letter).
 // nullopt where vpr writes its error line instead.
-std::optional<std::string> printed_text(std::optional<Kind> kind, const void* value,
+std::optional<std::string> printed_value_text(std::optional<Kind> kind, const void* value,
                                         const LetterScan& scan);
 
 }  // namespace valueio::detail
