@@ -135,6 +135,8 @@ class Tree:
         self.environment = environment
         self.last_file = None
         self.plan = None
+        # How many tests a phase runs at once, asked as each phase starts.
+        self.test_jobs_now = lambda: self.plan.test_jobs
         shutil.copytree(pristine, self.source, symlinks=True)
         configured = _run(["cmake", "--preset", preset, "-B", self.build,
                            "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", *launcher], 600,
@@ -266,7 +268,7 @@ class Tree:
             if built:
                 return built, ""
             for arguments, names in self.plan.phases(library_of(mutant.file)):
-                _, failed = self.run_tests(arguments, self.plan.test_jobs,
+                _, failed = self.run_tests(arguments, self.test_jobs_now(),
                                            self.plan.deadline(names), self.test_environment)
                 if failed:
                     return KILLED, failed
@@ -312,6 +314,10 @@ class Runner:
     def __init__(self, root, scratch, jobs, cores, presets=PRESETS):
         self.jobs = jobs
         self.test_jobs = max(1, cores // jobs)
+        # A survivor comes when most jobs are done or waiting on one test:
+        # its trees of the other presets are built on every core, and their
+        # tests run on half of them.
+        self.survivor_jobs = max(self.test_jobs, cores // 2)
         self.cores = cores
         self.scratch = scratch
         self.presets = presets
@@ -333,6 +339,11 @@ class Runner:
         for tree in others:
             tree.adopt(first)
         self.trees += others
+        # Once some trees have run out of mutants, the rest share their
+        # cores: a survivor runs every test, the slow ones included.
+        self.busy = 0
+        for tree in self.trees:
+            tree.test_jobs_now = lambda: max(self.test_jobs, self.cores // max(1, self.busy))
         self.compiled = first.compiled_sources()
         # The trees of the other presets, made when a survivor needs one.
         self.spare = {preset: [] for preset in presets[1:]}
@@ -340,26 +351,31 @@ class Runner:
         self.making = {preset: threading.Lock() for preset in presets[1:]}
         self.spare_lock = threading.Lock()
 
-    def _tree(self, preset, index):
-        return Tree(self.pristine, self.scratch, f"{preset}{index}", preset, self.test_jobs,
-                    self.environment, self.launcher)
+    def _tree(self, preset, index, jobs=None):
+        return Tree(self.pristine, self.scratch, f"{preset}{index}", preset,
+                    jobs or self.test_jobs, self.environment, self.launcher)
+
+    def _make_tree(self, preset):
+        """A new tree of another preset, built on every core; the first of a
+        preset runs the unchanged tests too. The caller holds making[preset]."""
+        tree = self._tree(preset, len(self.made[preset]), self.survivor_jobs)
+        tree.build_all(self.cores)
+        if self.made[preset]:
+            tree.adopt(self.made[preset][0])
+        else:
+            tree.record_unchanged(os.path.join(self.scratch, f"model-answers-{preset}"),
+                                  self.survivor_jobs)
+        self.made[preset].append(tree)
+        return tree
 
     def _take_tree(self, preset):
         """A tree of the preset that no other job is using: a spare one, or
-        one made now (the first of a preset runs the unchanged tests too)."""
+        one made now."""
         with self.making[preset]:
             with self.spare_lock:
                 if self.spare[preset]:
                     return self.spare[preset].pop()
-            tree = self._tree(preset, len(self.made[preset]))
-            tree.build_all()
-            if self.made[preset]:
-                tree.adopt(self.made[preset][0])
-            else:
-                tree.record_unchanged(os.path.join(self.scratch, f"model-answers-{preset}"),
-                                      self.test_jobs)
-            self.made[preset].append(tree)
-            return tree
+            return self._make_tree(preset)
 
     def _give_back(self, tree):
         with self.spare_lock:
@@ -389,6 +405,7 @@ class Runner:
         for m in mutants:
             pending.setdefault(m.file, []).append(m)
         lock = threading.Lock()
+        self.busy = len(self.trees)
 
         def take(tree):
             with lock:
@@ -408,6 +425,8 @@ class Runner:
                 outcome, detail = self.try_mutant(tree, m)
                 with lock:
                     report(m, outcome, detail, time.monotonic() - started)
+            with lock:
+                self.busy -= 1
 
         with concurrent.futures.ThreadPoolExecutor(len(self.trees)) as pool:
             for future in [pool.submit(work, tree) for tree in self.trees]:
