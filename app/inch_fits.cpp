@@ -3,6 +3,9 @@
 // key size, and the side fit that a row's tolerances make.
 #include "inch_fits.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "standard_keys.h"
 
 namespace keyway {
@@ -83,6 +86,20 @@ constexpr InchFitRow kRows[] = {
     {InchFitClass::class2, RowKeys::taper, inches(1, 1, 4), inches(3), {{2, 0}, {5, 0}, {2, 0}}},
     {InchFitClass::class2, RowKeys::taper, inches(3), inches(7), {{3, 0}, {5, 0}, {2, 0}}},
 };
+
+// The rows of each class and kind of key follow one another from the
+// smallest width up, each starting where the one before it ends: a slip
+// in a bound would leave widths without a row, or give them two.
+constexpr bool rows_follow_on() {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const bool continues =
+        i > 0 && kRows[i].fit == kRows[i - 1].fit && kRows[i].keys == kRows[i - 1].keys;
+    const int start = continues ? kRows[i - 1].to.count : kNone.count;
+    if (kRows[i].over.count != start || kRows[i].to.count <= start) return false;
+  }
+  return true;
+}
+static_assert(rows_follow_on(), "a row does not start where the one before it ends");
 
 constexpr Real kWidestSquareTaperKey = 3.5;
 
