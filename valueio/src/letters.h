@@ -10,7 +10,7 @@ namespace valueio::detail {
 
 // The real letters, which name a real kind and choose its notation; the one
 // place that spells them all.
-inline bool is_real_letter(char c) {
+constexpr bool is_real_letter(char c) {
   switch (c) {
     case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': return true;
     default: return false;
