@@ -3,11 +3,16 @@
 // read by a real terminal emulator (libvterm), with keyway started by a
 // shell as a user starts it: the shell's next prompt, and what is typed
 // after it, are in the terminal's own colours, and the shell sees the run
-// ended by that signal.
+// ended by that signal, not by an exit with the shell's number for it.
 #include <csignal>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <console/signal_guard.h>
 #include <gtest/gtest.h>
 #include <vterm.h>
 
@@ -99,6 +104,30 @@ TEST(keyway_signals, give_the_terminal_its_own_colours_and_end_the_run_by_the_si
     for (int column = 0; column < 4; ++column) {
       SCOPED_TRACE("column " + std::to_string(column + 1));
       EXPECT_TRUE(in_terminals_own_colours(terminal.cell(prompt_row, column)));
+    }
+  }
+}
+
+// A shell's status cannot tell a run ended by SIGINT from one that exited
+// with 130, but its parent can, and a shell script stops at the first: the
+// process that a guarded signal ends dies of that very signal.
+TEST(keyway_signals, end_a_guarded_process_by_the_signal_itself) {
+  for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit no_core{0, 0};  // SIGQUIT leaves no core file
+      setrlimit(RLIMIT_CORE, &no_core);
+      const console::SignalGuard guard;
+      kill(getpid(), signal);
+      _exit(0);  // not reached: the signal ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), signal);
     }
   }
 }
