@@ -2,7 +2,6 @@
 // Number texts of the standards' reports.
 #include "number_text.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "text_format.h"
@@ -83,12 +82,6 @@ std::string side_fit_text(const Limits& clearance, bool metric) {
   }
   return length_text(-least, metric, widths) + " " + unit + " interference to " +
          length_text(most, metric, widths) + " " + unit + " clearance";
-}
-
-void append_json_number(std::string& text, Real value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, result.ptr);
 }
 
 }  // namespace keyway

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "inch_control.h"
+#include "json_number.h"
 #include "tolerance.h"
 
 namespace keyway {
@@ -29,9 +30,6 @@ std::string deviations_text(const Deviations& deviations, bool metric);
 // How a key sits in its keyway: "0.0000 to 0.0040 in clearance",
 // "0.0010 in interference to 0.0020 in clearance".
 std::string side_fit_text(const Limits& clearance, bool metric);
-
-// The shortest text that reads back as value, for JSON.
-void append_json_number(std::string& text, Real value);
 
 }  // namespace keyway
 

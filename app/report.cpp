@@ -2,23 +2,10 @@
 // The report's lines as the calculator writes them, and its JSON object.
 #include "report.h"
 
-#include <charconv>
-
+#include "json_number.h"
 #include "text_format.h"
 
 namespace keyway {
-namespace {
-
-// The shortest decimal text that reads back as value, which JSON takes as it
-// stands ("1", "0.3125", "1e+200"). Every value here is finite.
-void append_number(std::string& text, Real value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, result.ptr);
-}
-
-}  // namespace
-
 std::string report_text(const Joint& joint, const KeyDepths& depths) {
   std::string text;
   append_formatted(text, "Shaft diameter (D)         = %.4lf in\n", joint.D);
@@ -48,7 +35,7 @@ std::string json_object(const Joint& joint, const KeyDepths& depths) {
     text += '"';
     text += field.name;
     text += "\": ";
-    append_number(text, field.value);
+    append_json_number(text, field.value);
     text += ", ";
   }
   text += "\"unit\": \"in\"}";

@@ -3,10 +3,11 @@
 #include "strength_report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+
+#include "json_number.h"
 
 namespace keyway {
 namespace {
@@ -37,13 +38,6 @@ std::string fixed(Real value, int decimals) {
   const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
   const std::size_t written = length > 0 ? static_cast<std::size_t>(length) : 0;
   return std::string(text, std::min(written, sizeof text - 1));
-}
-
-// The shortest text that reads back as value, as the JSON has it.
-std::string shortest(Real value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
 }
 
 std::string value_line(const char* label, const std::string& value) {
@@ -163,9 +157,9 @@ class Lines {
 
 class Members {
  public:
-  void number(const char* name, Real value) { add(name, shortest(value)); }
+  void number(const char* name, Real value) { add(name, json_number(value)); }
   void number(const char* name, const std::optional<Real>& value) {
-    add(name, value ? shortest(*value) : "null");
+    add(name, value ? json_number(*value) : "null");
   }
   void text(const char* name, const char* value) { add(name, std::string("\"") + value + "\""); }
   void add(const char* name, const std::string& value) {
@@ -201,11 +195,11 @@ std::vector<std::string> strength_report_lines(const StrengthInput& input,
   const Units& units = units_of(input.system);
   const AllowedStresses& allowed = input.allowed;
   out.torque("Torque (T)", input.torque);
-  out.value("Shock factor (K_A)", shortest(input.shock));
+  out.value("Shock factor (K_A)", json_number(input.shock));
   out.torque("Design torque (K_A*T)", result.design_torque);
   if (allowed.yield) {
     out.stress("Yield strength (S_y)", *allowed.yield);
-    out.value("Design factor (N)", shortest(allowed.factor.value_or(1)));
+    out.value("Design factor (N)", json_number(allowed.factor.value_or(1)));
   }
   if (allowed.shear) {
     out.stress("Allowed shear", *allowed.shear, std::string(", ") + rule_text(allowed.shear_rule));
@@ -276,8 +270,12 @@ std::string strength_json_members(const StrengthInput& input, const StrengthResu
   members.number("yield", allowed.yield);
   members.number("factor", allowed.factor);
   if (input.system == UnitSystem::metric) {
-    members.add("length_range",
-                std::string("[") + shortest(input.shortest) + ", " + shortest(input.longest) + "]");
+    std::string range = "[";
+    append_json_number(range, input.shortest);
+    range += ", ";
+    append_json_number(range, input.longest);
+    range += "]";
+    members.add("length_range", range);
   }
   members.number("length_given", input.given_length);
   members.number("hub_length", input.hub_length);
