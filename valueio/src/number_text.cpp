@@ -24,16 +24,9 @@ std::size_t grouped_engineering_text(char* out, double v, Kind kind) {
   return group_mantissa(text, engineering_real_text(text, v, kind), out);
 }
 
-}  // namespace
-
-std::size_t real_bare_value_text(char* out, double v, Kind kind, char letter) {
-  // The text of a finite value with "e" is engineering text, whatever its
-  // decimals.
-  if (std::isfinite(v) && is_scientific_letter(letter)) {
-    return grouped_engineering_text(out, v, kind);
-  }
-  if (is_fixed_letter(letter)) return grouped_fixed_real_text(out, v, kind, letter);
-  // "g": engineering text where it shows an exponent of its own choosing.
+// A real's text for "g": engineering text where it shows an exponent of
+// its own choosing.
+std::size_t general_bare_value_text(char* out, double v, Kind kind, char letter) {
   char number[kRealTextCapacity];
   const std::size_t length = real_text(number, v, kind, letter);
   if (!std::isfinite(v)) {  // "inf", "nan": nothing to group
@@ -45,10 +38,8 @@ std::size_t real_bare_value_text(char* out, double v, Kind kind, char letter) {
   return group_plain_number(number, length, out);
 }
 
-std::size_t bare_value_text(char* out, Kind kind, const void* value, char letter) {
-  if (is_real(kind)) {
-    return real_bare_value_text(out, read_real(kind, value), kind, letter);
-  }
+// The text of a value of a character or integer kind.
+std::size_t integer_bare_value_text(char* out, Kind kind, const void* value) {
   if (kind == Kind::character) {
     std::memcpy(out, value, 1);
     return 1;
@@ -70,6 +61,26 @@ std::size_t bare_value_text(char* out, Kind kind, const void* value, char letter
     return length;
   }
   return group_plain_number(digits, length, out);
+}
+
+}  // namespace
+
+// The texts of the commonest values, a real in fixed notation above all,
+// are handed on with no buffer of this file's own (the others' buffers are
+// in functions of their own), so that these calls cost no more than a jump.
+std::size_t real_bare_value_text(char* out, double v, Kind kind, char letter) {
+  // The text of a finite value with "e" is engineering text, whatever its
+  // decimals.
+  if (std::isfinite(v) && is_scientific_letter(letter)) {
+    return grouped_engineering_text(out, v, kind);
+  }
+  if (is_fixed_letter(letter)) return grouped_fixed_real_text(out, v, kind, letter);
+  return general_bare_value_text(out, v, kind, letter);
+}
+
+std::size_t bare_value_text(char* out, Kind kind, const void* value, char letter) {
+  if (is_real(kind)) return real_bare_value_text(out, read_real(kind, value), kind, letter);
+  return integer_bare_value_text(out, kind, value);
 }
 
 }  // namespace valueio::detail
