@@ -42,9 +42,7 @@ StandardJoint chart_joint(const CommandLine& command, const Joint& joint) {
   standard.standard = command.metric ? Standard::din : Standard::ansi;
   standard.joint = joint;
   standard.kind = command.kind;
-  standard.fit = command.fit.value_or(command.metric                   ? Fit::normal
-                                      : command.kind == KeyKind::taper ? Fit::class2
-                                                                       : Fit::class1);
+  standard.fit = command.fit.value_or(default_fit(command.metric, command.kind));
   return standard;
 }
 

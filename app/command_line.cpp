@@ -114,9 +114,7 @@ std::string problem_of(const CommandLine& command, bool chart) {
     if (count != 0) return "--chart takes no lengths";
     if (command.load.any()) return "--chart takes no load: give D and --torque";
     if (command.fit && is_metric(*command.fit) != command.metric) {
-      return "fit '" + std::string(fit_name(*command.fit)) + "' is not one of the " +
-             (command.metric ? "metric fits: tight, normal or sliding"
-                             : "inch fits: class1 or class2");
+      return other_standards_fit(*command.fit, command.metric);
     }
     return "";
   }

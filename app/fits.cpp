@@ -31,6 +31,16 @@ const char* fit_name(Fit fit) {
 
 bool is_metric(Fit fit) { return fit != Fit::class1 && fit != Fit::class2; }
 
+Fit default_fit(bool metric, KeyKind kind) {
+  if (metric) return Fit::normal;
+  return kind == KeyKind::taper ? Fit::class2 : Fit::class1;
+}
+
+std::string other_standards_fit(Fit fit, bool metric) {
+  return "fit '" + std::string(fit_name(fit)) + "' is not one of the " +
+         (metric ? "metric fits: tight, normal or sliding" : "inch fits: class1 or class2");
+}
+
 MetricFitClasses metric_fit_classes(Fit fit) {
   switch (fit) {
     case Fit::tight:

@@ -6,8 +6,10 @@
 #define KEYWAY_APP_FITS_H
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "inch_fits.h"
 #include "iso286.h"
 
 namespace keyway {
@@ -27,6 +29,14 @@ std::optional<Fit> fit_named(std::string_view name);
 const char* fit_name(Fit fit);
 
 bool is_metric(Fit fit);
+
+// The fit of a joint that names none: normal for a metric key; for an inch
+// key class 1, or class 2 for a taper key, which class 1 does not fit.
+Fit default_fit(bool metric, KeyKind kind);
+
+// The problem with a fit of the other standard than the joint's:
+// "fit 'class1' is not one of the metric fits: tight, normal or sliding".
+std::string other_standards_fit(Fit fit, bool metric);
 
 // The tolerance classes of the keyway's width in the shaft and in the hub
 // for a metric fit; the key itself is h9 wide in every one.

@@ -98,13 +98,9 @@ JointOrProblem joint_from(const CommandLine& command) {
   const bool metric = command.metric || read[0].unit == LengthUnit::mm;
   joint.standard = metric ? Standard::din : Standard::ansi;
   joint.kind = command.kind;
-  joint.fit = command.fit.value_or(metric                            ? Fit::normal
-                                   : command.kind == KeyKind::taper ? Fit::class2
-                                                                    : Fit::class1);
+  joint.fit = command.fit.value_or(default_fit(metric, command.kind));
   if (is_metric(joint.fit) != metric) {
-    result.problem = "fit '" + std::string(fit_name(joint.fit)) + "' is not one of the " +
-                     (metric ? "metric fits: tight, normal or sliding"
-                             : "inch fits: class1 or class2");
+    result.problem = other_standards_fit(joint.fit, metric);
     return result;
   }
   if (metric && command.shape == KeyShape::rectangular) {
