@@ -43,17 +43,17 @@ std::string take_standard_key(StandardJoint& joint, const CommandLine& command) 
 
 // The metric key that K and H name, which must be one of the table's.
 std::string take_metric_key(StandardJoint& joint, const CommandLine& command) {
-  const std::span<const MetricKeyRow> rows = metric_key_rows();
-  for (const MetricKeyRow& row : rows) {
-    if (row.b == joint.joint.K && (command.lengths.size() < 3 || row.h == joint.joint.H)) {
-      joint.metric_key = &row;
-      joint.joint.H = row.h;
-      return "";
-    }
+  const bool height_given = command.lengths.size() == 3;
+  const MetricKeyRow* row = height_given ? metric_key_of(joint.joint.K, joint.joint.H)
+                                         : metric_key_of_width(joint.joint.K);
+  if (row != nullptr) {
+    joint.metric_key = row;
+    joint.joint.H = row->h;
+    return "";
   }
   std::string key;
   append_formatted(key, "%.10g", joint.joint.K);
-  if (command.lengths.size() == 3) append_formatted(key, " x %.10g", joint.joint.H);
+  if (height_given) append_formatted(key, " x %.10g", joint.joint.H);
   return "no DIN 6885-1 key is " + key +
          " mm: the metric depths are the table's, for its keys only";
 }

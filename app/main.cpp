@@ -117,14 +117,6 @@ void write_metric_key_sizes() {
   }
 }
 
-// The metric key of width b, or nullptr.
-const keyway::MetricKeyRow* metric_key_of_width(Real b) {
-  for (const keyway::MetricKeyRow& row : keyway::metric_key_rows()) {
-    if (row.b == b) return &row;
-  }
-  return nullptr;
-}
-
 // The interactive run in millimetres: the metric table, the three prompts
 // with the standard key of the diameter answered as the defaults, and the
 // report of the DIN 6885-1 joint. A key that is not one of the table's gets
@@ -146,7 +138,7 @@ void run_metric_calculator() {
   const keyway::MetricKeyRow* standard = keyway::metric_key_row(D);
   if (standard == nullptr) standard = D > rows.back().to ? &rows.back() : &rows.front();
   valueio::vin("Key width", &K, "lf", static_cast<Real>(standard->b), "mm");
-  const keyway::MetricKeyRow* of_width = metric_key_of_width(K);
+  const keyway::MetricKeyRow* of_width = keyway::metric_key_of_width(K);
   valueio::vin("Key height", &H, "lf",
                static_cast<Real>((of_width != nullptr ? of_width : standard)->h), "mm");
 

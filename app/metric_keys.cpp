@@ -76,4 +76,11 @@ const MetricKeyRow* metric_key_of(double b, double h) {
   return nullptr;
 }
 
+const MetricKeyRow* metric_key_of_width(double b) {
+  for (const MetricKeyRow& row : kRows) {
+    if (b == row.b) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace keyway

@@ -44,6 +44,10 @@ const MetricKeyRow* metric_key_row(double diameter_mm);
 //   metric_key_of(8, 7)->t1 is 400.
 const MetricKeyRow* metric_key_of(double b, double h);
 
+// The row whose key is b wide (each width has one height), or nullptr.
+//   metric_key_of_width(8)->h is 7.
+const MetricKeyRow* metric_key_of_width(double b);
+
 }  // namespace keyway
 
 #endif  // KEYWAY_APP_METRIC_KEYS_H
