@@ -2,6 +2,7 @@
 // The charts' lines, as text for people or as JSON for programs.
 #include "chart.h"
 
+#include "json_members.h"
 #include "metric_keys.h"
 #include "number_text.h"
 #include "standard_limits.h"
@@ -104,13 +105,7 @@ std::string metric_row_json(const StandardJoint& joint, const MetricLimits& limi
       {"shaft_fit", side_fit(limits.shaft_width, limits.key_width)},
       {"hub_fit", side_fit(limits.hub_width, limits.key_width)},
   };
-  for (const auto& pair : pairs) {
-    append_formatted(text, ", \"%s\": [", pair.name);
-    append_json_number(text, pair.limits.min);
-    text += ", ";
-    append_json_number(text, pair.limits.max);
-    text += ']';
-  }
+  for (const auto& pair : pairs) append_member(text, pair.name, pair.limits);
   return text + "}";
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "json_members.h"
 #include "number_text.h"
 #include "report.h"
 #include "standard_limits.h"
@@ -108,31 +109,6 @@ std::string metric_text(const StandardJoint& joint) {
   return text;
 }
 
-// JSON members, each after ", ".
-void member(std::string& text, const char* name) {
-  text += ", \"";
-  text += name;
-  text += "\": ";
-}
-void member(std::string& text, const char* name, Real value) {
-  member(text, name);
-  append_json_number(text, value);
-}
-void member(std::string& text, const char* name, const char* value) {
-  member(text, name);
-  text += '"';
-  text += value;
-  text += '"';
-}
-void member(std::string& text, const char* name, const Limits& limits) {
-  member(text, name);
-  text += '[';
-  append_json_number(text, limits.min);
-  text += ", ";
-  append_json_number(text, limits.max);
-  text += ']';
-}
-
 }  // namespace
 
 std::string standard_report_text(const StandardJoint& joint, const KeyDepths& depths) {
@@ -145,40 +121,40 @@ std::string standard_json(const StandardJoint& joint, const KeyDepths& depths) {
     text = json_object(joint.joint, depths);
     text.pop_back();  // the closing brace: the standard's members follow
     const InchLimits limits = inch_limits(joint, depths);
-    member(text, "standard", "ANSI B17.1");
-    member(text, "key", key_name(joint.kind));
-    member(text, "fit", fit_name(joint.fit));
-    member(text, "C", limits.control.C);
-    member(text, "S", limits.control.S_limits);
-    member(text, "T", limits.control.T_limits);
+    append_member(text, "standard", "ANSI B17.1");
+    append_member(text, "key", key_name(joint.kind));
+    append_member(text, "fit", fit_name(joint.fit));
+    append_member(text, "C", limits.control.C);
+    append_member(text, "S", limits.control.S_limits);
+    append_member(text, "T", limits.control.T_limits);
     if (limits.fit) {
-      member(text, "key_width", limits.key_width.limits);
-      member(text, "key_height", limits.key_height.limits);
-      member(text, "shaft_width", limits.keyseat_width.limits);
-      member(text, "hub_width", limits.keyseat_width.limits);
-      member(text, "side_fit", side_fit(limits.keyseat_width, limits.key_width));
+      append_member(text, "key_width", limits.key_width.limits);
+      append_member(text, "key_height", limits.key_height.limits);
+      append_member(text, "shaft_width", limits.keyseat_width.limits);
+      append_member(text, "hub_width", limits.keyseat_width.limits);
+      append_member(text, "side_fit", side_fit(limits.keyseat_width, limits.key_width));
     }
     return text + "}";
   }
   const MetricLimits limits = metric_limits(joint);
   text = "{\"D\": ";
   append_json_number(text, joint.joint.D);
-  member(text, "K", joint.joint.K);
-  member(text, "H", joint.joint.H);
-  member(text, "unit", "mm");
-  member(text, "standard", "DIN 6885-1");
-  member(text, "key", key_name(joint.kind));
-  member(text, "fit", fit_name(joint.fit));
-  member(text, "t1", limits.t1);
-  member(text, "t2", limits.t2);
-  member(text, "shaft", limits.shaft);
-  member(text, "hub", limits.hub);
-  member(text, "key_width", limits.key_width.limits);
-  member(text, "key_height", limits.key_height.limits);
-  member(text, "shaft_width", limits.shaft_width.limits);
-  member(text, "hub_width", limits.hub_width.limits);
-  member(text, "shaft_fit", side_fit(limits.shaft_width, limits.key_width));
-  member(text, "hub_fit", side_fit(limits.hub_width, limits.key_width));
+  append_member(text, "K", joint.joint.K);
+  append_member(text, "H", joint.joint.H);
+  append_member(text, "unit", "mm");
+  append_member(text, "standard", "DIN 6885-1");
+  append_member(text, "key", key_name(joint.kind));
+  append_member(text, "fit", fit_name(joint.fit));
+  append_member(text, "t1", limits.t1);
+  append_member(text, "t2", limits.t2);
+  append_member(text, "shaft", limits.shaft);
+  append_member(text, "hub", limits.hub);
+  append_member(text, "key_width", limits.key_width.limits);
+  append_member(text, "key_height", limits.key_height.limits);
+  append_member(text, "shaft_width", limits.shaft_width.limits);
+  append_member(text, "hub_width", limits.hub_width.limits);
+  append_member(text, "shaft_fit", side_fit(limits.shaft_width, limits.key_width));
+  append_member(text, "hub_fit", side_fit(limits.hub_width, limits.key_width));
   return text + "}";
 }
 
