@@ -255,6 +255,8 @@ StrengthOrProblem key_strength(const StrengthInput& input) {
   result.shorter_than_required =
       one.order == LengthOrder::given && checked < one.length_required * (1 - kReached);
   result.longer_than_hub = input.hub_length && checked > *input.hub_length;
+  result.outside_key_lengths = one.order == LengthOrder::given && input.longest > 0 &&
+                               (checked < input.shortest || checked > input.longest);
   if (result.carrying_beyond_limit || result.longer_than_limit ||
       one.order == LengthOrder::beyond_longest) {
     result.two_keys = key_length(input, result.h_eff, key_torque / kTwoKeysShare, kTwoKeysShare,

@@ -156,6 +156,8 @@ struct StrengthResult {
   bool longer_than_limit = false;      // key over 1.5 d
   bool shorter_than_required = false;  // a given length under the one needed
   bool longer_than_hub = false;        // over --hub
+  bool outside_key_lengths = false;    // metric: a given length outside the key
+                                       // size's range in DIN 6885-1
   // What two keys at 180° need, each carrying design_torque / 1.5; worked
   // out when a limit above is passed or one key would be beyond the longest.
   std::optional<KeyLength> two_keys;

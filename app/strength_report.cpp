@@ -232,6 +232,10 @@ std::vector<std::string> strength_report_lines(const StrengthInput& input,
   if (result.one_key.order == LengthOrder::beyond_longest) {
     out.line("Warning: no key of this size is long enough.");
   }
+  if (result.outside_key_lengths) {
+    out.line(std::string("Warning: DIN 6885-1 makes this key from ") +
+             fixed(input.shortest, 0) + " to " + fixed(input.longest, 0) + " mm long.");
+  }
   if (result.shorter_than_required) {
     out.line(std::string("Warning: the key is shorter than the ") +
              fixed(result.one_key.length_required, units.length_decimals) + " " + units.length +
@@ -293,6 +297,7 @@ std::string strength_json_members(const StrengthInput& input, const StrengthResu
   warn(result.shorter_than_required, "shorter_than_required");
   warn(result.longer_than_hub, "longer_than_hub");
   warn(result.one_key.order == LengthOrder::beyond_longest, "beyond_longest");
+  warn(result.outside_key_lengths, "outside_key_lengths");
   members.add("warnings", "[" + warnings + "]");
   if (result.two_keys) {
     Members two;

@@ -35,7 +35,8 @@ std::vector<std::string> strength_report_lines(const StrengthInput& input,
 // "beyond_longest", "eighths", "given"), "length", "carrying_length",
 // "shear_stress", "bearing_stress", "torque_carried", "warnings" (an array
 // of "carrying_length_over_1.3d", "length_over_1.5d",
-// "shorter_than_required", "longer_than_hub", "beyond_longest") and
+// "shorter_than_required", "longer_than_hub", "beyond_longest",
+// "outside_key_lengths") and
 // "two_keys" (null, or an object of the same members from
 // "length_required_shear" to "torque_carried").
 //   "torque": 60, "shock": 1, ..., "length_required": 24, "length": 25, ...

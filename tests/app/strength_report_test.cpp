@@ -50,6 +50,12 @@ TEST(keyway_strength_report, gives_the_governing_check_and_the_length_to_order) 
        with(kMetric, {"--length", "32mm"}),
        {"Key length given           = 32.0 mm", "Bearing pressure           = 66.7 MPa",
         "Shear stress               = 25.0 MPa", "Torque carried             = 90.0 N*m"}},
+      // A length the standard does not make the key size in is checked, with a
+      // warning.
+      {__LINE__,
+       with(kMetric, {"--length", "100mm"}),
+       {"Key length given           = 100.0 mm",
+        "Warning: DIN 6885-1 makes this key from 18 to 90 mm long."}},
       // The US method on H/2 with square ends: 2 * 1000 / (1 * 0.125 * 15000).
       {__LINE__,
        kInch,

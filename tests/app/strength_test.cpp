@@ -339,6 +339,35 @@ TEST(key_strength, warns_of_a_given_key_too_short_or_longer_than_the_hub) {
   EXPECT_TRUE(strength(ordered).longer_than_hub);
 }
 
+// A length given outside the lengths DIN 6885-1 makes the key size in (18
+// to 90 mm for 8 x 7) is checked all the same, with a warning; an inch key
+// has no such range.
+TEST(key_strength, warns_of_a_given_length_outside_the_key_sizes_lengths) {
+  struct Case {
+    int line;
+    double length;
+    bool outside;
+  };
+  const Case cases[] = {
+      {__LINE__, 17.99, true},
+      {__LINE__, 18, false},
+      {__LINE__, 90, false},
+      {__LINE__, 90.01, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    StrengthInput input = metric_joint();
+    input.given_length = c.length;
+    EXPECT_EQ(strength(input).outside_key_lengths, c.outside);
+  }
+  StrengthInput ordered = metric_joint();  // the length ordered keeps to the range
+  ordered.torque = 1;
+  EXPECT_FALSE(strength(ordered).outside_key_lengths);
+  StrengthInput inch = inch_joint();
+  inch.given_length = 40;
+  EXPECT_FALSE(strength(inch).outside_key_lengths);
+}
+
 // Two keys at 180° carry 1.5 times one: each is worked out for the design
 // torque over 1.5, and their torque carried is 1.5 times one key's.
 TEST(key_strength, says_what_two_keys_would_need) {
