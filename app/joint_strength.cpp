@@ -26,21 +26,18 @@ std::optional<Real> read_option(const char* text, const char* name, Reader reade
   return read.value;
 }
 
-// A length of the key or the hub, in the joint's unit.
-std::optional<Real> read_key_length(const char* text, const char* name, LengthUnit unit,
-                                    std::string& problem) {
-  if (text == nullptr || !problem.empty()) return std::nullopt;
-  const LengthOrProblem read = read_length(text, name);
-  if (!read.problem.empty()) {
-    problem = read.problem;
-    return std::nullopt;
-  }
-  const Real length = in_unit(read, unit);
-  if (!std::isfinite(length)) {
-    problem = std::string(name) + " " + quoted_argument(text) + " is too large";
-    return std::nullopt;
-  }
-  return length;
+// A reader of a length of the key or the hub, in the joint's unit.
+auto key_length_in(LengthUnit unit) {
+  return [unit](const char* text, const char* name) {
+    const LengthOrProblem read = read_length(text, name);
+    if (!read.problem.empty()) return QuantityOrProblem{0, read.problem};
+    const Real length = in_unit(read, unit);
+    if (!std::isfinite(length)) {
+      return QuantityOrProblem{0,
+                               std::string(name) + " " + quoted_argument(text) + " is too large"};
+    }
+    return QuantityOrProblem{length, ""};
+  };
 }
 
 // The torque of the load in N·m: --torque, or --power over --speed.
@@ -113,8 +110,8 @@ JointStrengthOrProblem joint_strength(const StandardJoint& joint, const LoadOpti
   const std::optional<Real> factor =
       read_option(load.factor, "design factor", factor_from, problem);
   const LengthUnit unit = metric ? LengthUnit::mm : LengthUnit::inch;
-  input.given_length = read_key_length(load.length, "key length", unit, problem);
-  input.hub_length = read_key_length(load.hub, "hub length", unit, problem);
+  input.given_length = read_option(load.length, "key length", key_length_in(unit), problem);
+  input.hub_length = read_option(load.hub, "hub length", key_length_in(unit), problem);
   if (!problem.empty()) return out;
   input.torque = torque_in(input.system, *torque);
   input.shock = shock.value_or(1);
