@@ -54,6 +54,7 @@ TEST(quoted_argument, shows_printable_text_as_is_and_escapes_what_a_terminal_wou
       // Valid UTF-8 stands as it is, up to the largest character.
       {__LINE__, "\u00e9\u20ac\U0001F600\U0010FFFF", "'\u00e9\u20ac\U0001F600\U0010FFFF'"},
       {__LINE__, "\u00a0", "'\u00a0'"},  // U+00A0, just past C1
+      {__LINE__, "\u07ff", "'\u07ff'"},  // the last character of two bytes
       {__LINE__, "\u0800", "'\u0800'"},  // the first character of three bytes
       // C1 controls are valid UTF-8, but a terminal may act on them: U+009B
       // is a control sequence introducer.
